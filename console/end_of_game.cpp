@@ -1,0 +1,55 @@
+// Win announcement and the continue dialogue.
+#include "console/end_of_game.hpp"
+
+#include <iostream>
+
+#include "console/board_view.hpp"
+#include "console/line_output.hpp"
+#include "console/texts.hpp"
+#include "console/token_reader.hpp"
+#include "core/kanji_patterns.hpp"
+#include "core/segment_board.hpp"
+
+namespace kanji {
+
+namespace {
+
+void restart(GameState& state) {
+  clear_board(segment_board);
+  state.turn = 0;
+  state.restart_pending = true;
+}
+
+}  // namespace
+
+void check_game_end(GameState& state) {
+  if (!find_completed_kanji(segment_board)) return;
+  write_line("");
+  draw_board();
+  write_line("");
+  // The winner entered this pass's stroke, so the prompt's parity names them.
+  write_line(state.turn % 2 == 0 ? kPlayer1Wins : kPlayer2Wins);
+  write_line("");
+  ask_continue(state);
+}
+
+void ask_continue(GameState& state) {
+  write_line(kContinueQuestion);
+  for (int answers = 0; answers < kMaxContinueAnswers; ++answers) {
+    // After the end of input no token comes, and each remaining answer is
+    // refused in turn, as an empty answer would be.
+    const std::optional<Token> answer = read_token(std::cin);
+    if (answer && is_single_character(*answer, 'y')) {
+      restart(state);
+      return;
+    }
+    if (answer && is_single_character(*answer, 'n')) {
+      state.quit_requested = true;
+      return;
+    }
+    write_line(kEnterAgain);
+  }
+  state.quit_requested = true;
+}
+
+}  // namespace kanji

@@ -1,0 +1,14 @@
+// Line-by-line output to standard output.
+#include "console/line_output.hpp"
+
+#include <iostream>
+
+namespace kanji {
+
+void write_line(std::string_view text) {
+  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+  std::cout.put('\n');
+  std::cout.flush();
+}
+
+}  // namespace kanji

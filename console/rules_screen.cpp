@@ -1,0 +1,66 @@
+// The rules screen and its wait for a key.
+#include "console/rules_screen.hpp"
+
+#include <array>
+#include <iostream>
+#include <string_view>
+
+#include "console/board_view.hpp"
+#include "console/line_output.hpp"
+#include "console/rules_texts.hpp"
+#include "core/segment_board.hpp"
+
+namespace kanji {
+
+namespace {
+
+// The stroke that the example text describes: 1 1 2 1.
+constexpr Move kExampleStroke{1, 1, 2, 1};
+
+// Three winning shapes side by side: 山 upright, 下 upright, and 山 with
+// its bar on the right. The gap line below row 0 holds no bar in any panel,
+// so it is written empty; the other gap lines keep their trailing spaces.
+constexpr std::array<std::string_view, 10> kShapePicture = {
+    "  0   1   2   3   4      0   1   2   3   4       0   1   2   3   4",
+    "0 *   *   *   *   *    0 *   *   *   *   *     0 *   *   *   *   *",
+    "",
+    "1 *   *   *   *   *    1 *   *---*---*   *     1 *   *   *   *   *",
+    "          |                      |                                ",
+    "2 *   *   *   *   *    2 *   *   *---*   *     2 *   *   *   *---*",
+    "      |   |   |                  |                               |",
+    "3 *   *---*---*   *    3 *   *   *   *   *     3 *   *   *---*---*",
+    "                                                                 |",
+    "4 *   *   *   *   *    4 *   *   *   *   *     4 *   *   *   *---*",
+};
+
+// Waits for one byte, whatever it is; the rest of the input stays for the
+// turn loop. At the end of input the stream is left failed and nothing waits.
+void wait_for_key() {
+  std::cout.flush();
+  if (std::cin.rdbuf()->sbumpc() == std::char_traits<char>::eof()) {
+    std::cin.setstate(std::ios::eofbit | std::ios::failbit);
+  }
+}
+
+}  // namespace
+
+void show_rules() {
+  for (const std::string_view text :
+       {kRulesHeading, kRulesGameIntro, kRulesDrawing, kRulesInputOrder, kRulesInputSeparator, kRulesExample}) {
+    write_line(text);
+  }
+  write_line("");
+  mark_drawn(segment_board, kExampleStroke);
+  draw_board();
+  unmark_drawn(segment_board, kExampleStroke);
+  write_line("");
+  write_line(kRulesWinning);
+  write_line(kRulesRotation);
+  write_line("");
+  for (const std::string_view line : kShapePicture) write_line(line);
+  write_line("");
+  write_line(kRulesStart);
+  wait_for_key();
+}
+
+}  // namespace kanji

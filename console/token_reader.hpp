@@ -1,0 +1,52 @@
+// Whitespace-separated tokens from an input stream, and their conversion.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kanji {
+
+// The value of a token that is not a number or does not fit in 32 bits.
+// It lies off the grid, so a stroke holding it is always refused.
+inline constexpr std::int32_t kInvalidCoordinate = 99;
+
+// The six bytes that separate tokens: tab, line feed, vertical tab,
+// form feed, carriage return and space. Every other byte, from 0x80 up and
+// NUL included, belongs to a token.
+constexpr bool is_separator(char byte) {
+  return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
+}
+
+// What the game keeps of one token, however long the token is: its head,
+// which converts exactly as the whole token would, and its length.
+//
+// The head is the token with the zeros that lead its number squeezed out
+// (as in "+0007" -> "+7"), cut at kTokenHeadBytes. A number whose
+// significant digits do not fit in the head has far more than the ten
+// digits of any 32-bit value, so it stays out of range once cut.
+struct Token {
+  std::string head;
+  std::uint64_t length;
+};
+
+// Room for a sign and eleven significant digits: one more than any 32-bit value has.
+inline constexpr std::size_t kTokenHeadBytes = 12;
+
+// Skips separators and reads the next token. Gives nothing, and leaves the
+// stream failed, when the input ends before a token begins; a token cut off
+// by the end of input is whole. Flushes the stream's tied output first.
+std::optional<Token> read_token(std::istream& in);
+
+// True when the token is exactly the one character `c`.
+bool is_single_character(const Token& token, char c);
+
+// An optional sign, then the longest run of decimal digits; the rest of the
+// token is ignored. kInvalidCoordinate when no digit follows the sign or the
+// number does not fit in a signed 32-bit integer.
+std::int32_t to_coordinate(std::string_view token);
+
+}  // namespace kanji

@@ -1,0 +1,69 @@
+// The turn loop and the reading of one stroke.
+#include "console/turn_loop.hpp"
+
+#include <array>
+#include <iostream>
+#include <utility>
+
+#include "console/board_view.hpp"
+#include "console/end_of_game.hpp"
+#include "console/line_output.hpp"
+#include "console/texts.hpp"
+#include "console/token_reader.hpp"
+#include "core/segment_board.hpp"
+
+namespace kanji {
+
+namespace {
+constexpr std::size_t kTokensPerMove = 4;
+}  // namespace
+
+std::optional<Move> read_move() {
+  std::array<Token, kTokensPerMove> tokens;
+  for (Token& token : tokens) {
+    std::optional<Token> next = read_token(std::cin);
+    if (!next) return std::nullopt;
+    token = std::move(*next);
+  }
+  return Move{to_coordinate(tokens[0].head), to_coordinate(tokens[1].head), to_coordinate(tokens[2].head),
+              to_coordinate(tokens[3].head)};
+}
+
+void play_pass(GameState& state) {
+  state.restart_pending = false;
+  write_line("");
+  draw_board();
+  write_line("");
+  write_line(state.turn % 2 == 0 ? kPlayer1Prompt : kPlayer2Prompt);
+
+  const std::optional<Move> entered = read_move();
+  if (!entered) {
+    // The input has ended: there is no one left to play, so stop quietly.
+    state.quit_requested = true;
+    return;
+  }
+  const Move move = normalize_move(*entered);
+  if (!validate_move(move)) {
+    write_line("");
+    write_line(kOutOfRangeMessage);
+    return;
+  }
+  if (is_drawn(segment_board, move)) {
+    write_line("");
+    write_line(kAlreadyEnteredMessage);
+    return;
+  }
+  mark_drawn(segment_board, move);
+
+  check_game_end(state);
+
+  if (!state.restart_pending) ++state.turn;
+}
+
+void run_game() {
+  clear_board(segment_board);
+  GameState state{0, false, false};
+  while (!state.quit_requested) play_pass(state);
+}
+
+}  // namespace kanji

@@ -1,0 +1,24 @@
+// Operations on the segment table.
+#include "core/segment_board.hpp"
+
+namespace kanji {
+
+SegmentBoard segment_board{};
+
+namespace {
+std::int32_t& cell_of_move(SegmentBoard& board, const Move& move) {
+  return board.cells[static_cast<std::size_t>(segment_index(move))];
+}
+}  // namespace
+
+bool is_drawn(const SegmentBoard& board, const Move& move) {
+  return board.cells[static_cast<std::size_t>(segment_index(move))] != 0;
+}
+
+void mark_drawn(SegmentBoard& board, const Move& move) { cell_of_move(board, move) = 1; }
+
+void unmark_drawn(SegmentBoard& board, const Move& move) { cell_of_move(board, move) = 0; }
+
+void clear_board(SegmentBoard& board) { board.cells.fill(0); }
+
+}  // namespace kanji
