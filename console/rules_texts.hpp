@@ -10,8 +10,7 @@
 namespace kanji {
 
 // 【遊び方】
-inline constexpr std::string_view kRulesHeading =
-    "\x81\x79\x97\x56\x82\xD1\x95\xFB\x81\x7A";
+inline constexpr std::string_view kRulesHeading = "\x81\x79\x97\x56\x82\xD1\x95\xFB\x81\x7A";
 static_assert(kRulesHeading.size() == 10);
 
 // このプログラムは2人のプレイヤーが交互に座標を入力する対戦ゲームです。

@@ -26,8 +26,6 @@ void unmark_drawn(SegmentBoard& board, const Move& move);
 void clear_board(SegmentBoard& board);
 
 // A single cell by index counts as drawn when it holds exactly 1.
-inline bool cell_drawn(const SegmentBoard& board, int cell) {
-  return board.cells[static_cast<std::size_t>(cell)] == 1;
-}
+inline bool cell_drawn(const SegmentBoard& board, int cell) { return board.cells[static_cast<std::size_t>(cell)] == 1; }
 
 }  // namespace kanji
