@@ -9,7 +9,7 @@ ensure_packages() {
   done
   if ((${#missing[@]})); then
     echo "installing: ${missing[*]}"
-    if ((!_apt_updated)); then apt-get update -qq; _apt_updated=1; fi
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+    if ((!_apt_updated)); then apt-get -o DPkg::Lock::Timeout=600 update -qq; _apt_updated=1; fi
+    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" </dev/null
   fi
 }
