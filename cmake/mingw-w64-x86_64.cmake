@@ -31,6 +31,10 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   endif()
 endif()
 
+# GoogleTest lists the tests of each test program when ctest starts rather
+# than right after linking, so that building needs no wine.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+
 # Link the C and C++ runtimes and winpthreads into every .exe, so that it
 # runs without any DLL beside it.
 set(KANJI_DUEL_STATIC_RUNTIME ON CACHE BOOL "Link the C and C++ runtimes statically")
