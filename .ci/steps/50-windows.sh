@@ -20,14 +20,15 @@ stop_wine() {
 }
 trap stop_wine EXIT
 
-# Start the server and set up the prefix before any output is captured: the
-# background programs that wine starts would otherwise hold on to the
-# captured streams, and every test would wait for them.
-wineserver -p60
-wine wineboot -i </dev/null >/dev/null 2>&1
-
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 cmake --build "$build" -j2
+
+# Start the server and set up the prefix before any output is captured: the
+# background programs that wine starts would otherwise hold on to the
+# captured streams, and every test would wait for them. This comes after the
+# build, which runs no wine, because the server stops after 60 s unused.
+wineserver -p60
+wine wineboot -i </dev/null >/dev/null 2>&1
 
 # The statically linked .exe needs no DLL beyond those of Windows itself.
 exe="$build/kanji-duel.exe"
