@@ -2,7 +2,14 @@
 #include "console/rules_screen.hpp"
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <algorithm>
 #include <string>
@@ -17,9 +24,20 @@ namespace {
 
 using testing_support::RedirectedStreams;
 
-// Decodes code page 932 bytes to UTF-8 with the C library's converter;
+// Decodes code page 932 bytes to UTF-8 with the platform's converter;
 // bytes that are not valid CP932 make the result empty.
 std::string decode_cp932(std::string_view bytes) {
+#ifdef _WIN32
+  const int in_size = static_cast<int>(bytes.size());
+  const int wide_size = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.data(), in_size, nullptr, 0);
+  if (wide_size == 0) return {};
+  std::wstring wide(static_cast<std::size_t>(wide_size), L'\0');
+  MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.data(), in_size, wide.data(), wide_size);
+  const int out_size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_size, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(out_size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_size, out.data(), out_size, nullptr, nullptr);
+  return out;
+#else
   iconv_t cd = iconv_open("UTF-8", "CP932");
   if (cd == reinterpret_cast<iconv_t>(-1)) return "iconv has no CP932";
   std::string in(bytes);
@@ -33,6 +51,7 @@ std::string decode_cp932(std::string_view bytes) {
   if (result == static_cast<std::size_t>(-1) || in_left != 0) return {};
   out.resize(out.size() - out_left);
   return out;
+#endif
 }
 
 TEST(RulesTexts, DecodeToTheJapaneseRulesWithTheirByteCounts) {
