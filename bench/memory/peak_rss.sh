@@ -51,7 +51,7 @@ measure() {
   fi
   awk -F': ' '/Maximum resident set size/ {kib = $2}
               /Elapsed \(wall clock\)/ {n = split($2, t, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + t[i]}
-              END {print kib, s}' "$report"
+              END {printf "%d %.2f\n", kib, s}' "$report"
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
