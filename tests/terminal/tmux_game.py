@@ -32,7 +32,7 @@ WIDTH, HEIGHT = 100, 50
 DEADLINE = float(os.environ.get("KANJI_DUEL_TERMINAL_DEADLINE", "15"))
 POLL = 0.02
 
-# --- what a person should see, written from the game's description ---------
+# --- what a person should see ------------------------------------------------
 
 EMPTY_GRID = [
     "  0   1   2   3   4",
