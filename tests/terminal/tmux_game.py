@@ -1,0 +1,316 @@
+"""Plays one game of kanji-duel in a real terminal (tmux) and checks each screen.
+
+usage: tmux_game.py -- PROGRAM [ARGS...]
+
+The game runs in a private tmux server (its socket in a temporary directory)
+with a fixed 100 x 50 window. The test types as a person would (send-keys)
+and reads the screen (capture-pane), polling against a deadline. At every
+wait it checks that the program is blocked reading its standard input and
+that the screen already shows everything up to the prompt, with the cursor
+at the start of the line below it: nothing is left in a buffer while the
+program waits. The game: Enter at the rules screen, a legal stroke, a
+refused stroke, the strokes of a win by Player 1, then n; the program must
+then have exited with status 0.
+
+The rules screen's Japanese lines are Shift_JIS bytes, which a UTF-8 tmux
+shows mangled; only its ASCII lines are checked here.
+
+Exit status: 0 passed, 1 failed, 77 skipped because tmux is missing (with
+KANJI_DUEL_REQUIRE_TMUX=1 in the environment a missing tmux fails instead).
+"""
+
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+WIDTH, HEIGHT = 100, 50
+DEADLINE = float(os.environ.get("KANJI_DUEL_TERMINAL_DEADLINE", "15"))
+POLL = 0.02
+
+# --- what a person should see ------------------------------------------------
+
+EMPTY_GRID = [
+    "  0   1   2   3   4",
+    "0 *   *   *   *   *",
+    "",
+    "1 *   *   *   *   *",
+    "",
+    "2 *   *   *   *   *",
+    "",
+    "3 *   *   *   *   *",
+    "",
+    "4 *   *   *   *   *",
+]
+
+# The shape picture of the rules screen, trailing spaces dropped as the
+# terminal shows them.
+SHAPE_PICTURE = [
+    "  0   1   2   3   4      0   1   2   3   4       0   1   2   3   4",
+    "0 *   *   *   *   *    0 *   *   *   *   *     0 *   *   *   *   *",
+    "",
+    "1 *   *   *   *   *    1 *   *---*---*   *     1 *   *   *   *   *",
+    "          |                      |",
+    "2 *   *   *   *   *    2 *   *   *---*   *     2 *   *   *   *---*",
+    "      |   |   |                  |                               |",
+    "3 *   *---*---*   *    3 *   *   *   *   *     3 *   *   *---*---*",
+    "                                                                 |",
+    "4 *   *   *   *   *    4 *   *   *   *   *     4 *   *   *   *---*",
+]
+
+OUT_OF_RANGE = "Out of range coordinates. Please enter coordinates again"
+PROMPT = {1: "Player 1 Input", 2: "Player 2 Input"}
+
+
+def grid(*strokes):
+    """The grid as seen on screen with the given unit strokes (x1, y1, x2, y2).
+
+    A horizontal stroke from (x, y) puts dashes in text columns 3 + 4x to
+    5 + 4x of dot row y; a vertical one puts a bar in text column 2 + 4x of
+    the gap line below row y. The screen drops trailing spaces.
+    """
+    lines = [list(line.ljust(22)) for line in EMPTY_GRID]
+    for x1, y1, x2, y2 in strokes:
+        x, y = min(x1, x2), min(y1, y2)
+        if y1 == y2:
+            lines[1 + 2 * y][3 + 4 * x : 6 + 4 * x] = "---"
+        else:
+            lines[2 + 2 * y][2 + 4 * x] = "|"
+    return ["".join(line).rstrip() for line in lines]
+
+
+class Containing:
+    """A screen line that holds `text` somewhere, for lines shown mangled."""
+
+    def __init__(self, text):
+        self.text = text
+
+    def __str__(self):
+        return "... %s ..." % self.text
+
+
+def matches(lines, expected):
+    if lines is None or len(lines) != len(expected):
+        return False
+    return all(want.text in got if isinstance(want, Containing) else want == got for got, want in zip(lines, expected))
+
+
+def contains_block(screen, block):
+    screen = [line.rstrip() for line in screen]
+    return any(screen[i : i + len(block)] == block for i in range(len(screen) - len(block) + 1))
+
+
+# --- the private tmux server -------------------------------------------------
+
+
+class Failure(Exception):
+    pass
+
+
+class Terminal:
+    def __init__(self, tmux, workdir):
+        self.socket = os.path.join(workdir, "tmux.sock")
+        self.conf = os.path.join(workdir, "tmux.conf")
+        with open(self.conf, "w") as conf:
+            conf.write("set -g remain-on-exit on\nset -g status off\nset -g default-shell /bin/sh\n")
+            conf.write("set -g default-size %dx%d\nset -g history-limit 5000\n" % (WIDTH, HEIGHT))
+        self.tmux = tmux
+        self.env = {k: v for k, v in os.environ.items() if k not in ("TMUX", "TMUX_PANE")}
+        self.env["LC_ALL"] = "C.UTF-8"
+
+    def run(self, *args):
+        done = subprocess.run([self.tmux, "-S", self.socket, "-f", self.conf, *args], env=self.env,
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
+        if done.returncode != 0:
+            raise Failure("tmux %s failed: %s" % (" ".join(args), done.stderr.strip()))
+        return done.stdout
+
+    def start(self, command):
+        self.run("new-session", "-d", "-s", "game", "-x", str(WIDTH), "-y", str(HEIGHT), command)
+
+    def kill_server(self):
+        subprocess.run([self.tmux, "-S", self.socket, "kill-server"], env=self.env, stdin=subprocess.DEVNULL,
+                       capture_output=True)
+
+    def screen(self):
+        """The visible lines of the pane, as a person sees them."""
+        return self.run("capture-pane", "-p", "-t", "game").split("\n")[:HEIGHT]
+
+    def cursor(self):
+        x, y = self.run("display-message", "-p", "-t", "game", "#{cursor_x} #{cursor_y}").split()
+        return int(x), int(y)
+
+    def pane_pid(self):
+        return int(self.run("display-message", "-p", "-t", "game", "#{pane_pid}").strip())
+
+    def type_line(self, text):
+        if text:
+            self.run("send-keys", "-t", "game", "-l", text)
+        self.run("send-keys", "-t", "game", "Enter")
+
+
+def child_of(parent):
+    """The process that the pane's shell started: the game (or its emulator)."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == parent:
+            return int(entry)
+    return None
+
+
+def blocked_reading_stdin(pid):
+    """True when the process sits in read(0, ...); None where Linux cannot tell."""
+    try:
+        with open("/proc/%d/syscall" % pid) as syscall:
+            fields = syscall.read().split()
+    except OSError:
+        return None
+    return len(fields) >= 2 and fields[0] == "0" and fields[1] == "0x0"
+
+
+# --- the game ------------------------------------------------------------------
+
+
+class Game:
+    def __init__(self, terminal):
+        self.terminal = terminal
+        self.program = None
+        self.last_screen = []
+
+    def type_line(self, text):
+        self.terminal.type_line(text)
+
+    def above_cursor(self, count):
+        """The `count` lines just above the cursor, which must sit at column 0."""
+        screen = self.terminal.screen()
+        self.last_screen = screen
+        x, y = self.terminal.cursor()
+        if x != 0 or y < count:
+            return None
+        return [line.rstrip() for line in screen[y - count : y]]
+
+    def wait_for(self, what, expected, elsewhere=()):
+        """Waits until the program blocks on its input with `expected` just above
+        the cursor, and the lines `elsewhere` together somewhere above them."""
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            if self.program is None:
+                self.program = child_of(self.terminal.pane_pid())
+            waiting = self.program is not None and blocked_reading_stdin(self.program) is not False
+            if waiting and matches(self.above_cursor(len(expected)), expected):
+                if not elsewhere or contains_block(self.last_screen, list(elsewhere)):
+                    print("ok: %s" % what)
+                    return
+            time.sleep(POLL)
+        self.fail("%s: not on screen while the program waits for input" % what, expected)
+
+    def wait_for_exit(self, status_file):
+        """Waits for the status the pane's shell recorded after the game ended,
+        and for the screen to show the answer n followed by that status."""
+        expected = ["Continue? (y/n)", "n", "exit=0"]
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            recorded = ""
+            if os.path.exists(status_file):
+                with open(status_file) as status:
+                    recorded = status.read().strip()
+            self.last_screen = self.terminal.screen()
+            if recorded and recorded != "exit=0":
+                self.fail("the program ended with %s" % recorded, expected)
+            if recorded and contains_block(self.last_screen, expected):
+                print("ok: the program exited with status 0 after n")
+                return
+            time.sleep(POLL)
+        self.fail("the program did not exit with status 0 after n", expected)
+
+    def fail(self, message, expected):
+        report = [message, "expected:"]
+        report += ["  |%s" % line for line in expected]
+        report += ["screen (cursor at %s):" % (self.terminal.cursor(),)]
+        report += ["  |%s" % line for line in self.last_screen]
+        raise Failure("\n".join(report))
+
+
+def play(terminal, program, workdir):
+    status_file = os.path.join(workdir, "status")
+    command = " ".join(shlex.quote(part) for part in program)
+    terminal.start('%s; s=$?; echo "exit=$s" > %s; echo "exit=$s"' % (command, shlex.quote(status_file)))
+    game = Game(terminal)
+
+    # The rules screen ends with its shape picture, an empty line and the
+    # line that asks for Enter (Japanese around the ASCII word Enter); the
+    # example grid with the stroke 1 1 2 1 stands higher up.
+    game.wait_for("rules screen up to its last line", SHAPE_PICTURE + ["", Containing("Enter")],
+                  elsewhere=grid((1, 1, 2, 1)))
+
+    game.type_line("")
+    game.wait_for("empty grid and Player 1's prompt after Enter", [""] + grid() + ["", PROMPT[1]])
+
+    strokes = [(1, 1, 2, 1)]
+    game.type_line("1 1 2 1")
+    game.wait_for("the legal stroke drawn, Player 2 asked",
+                  [PROMPT[1], "1 1 2 1", ""] + grid(*strokes) + ["", PROMPT[2]])
+
+    game.type_line("0 0 2 0")
+    game.wait_for("the two-unit stroke refused, Player 2 asked again",
+                  [PROMPT[2], "0 0 2 0", "", OUT_OF_RANGE, ""] + grid(*strokes) + ["", PROMPT[2]])
+
+    # Player 1 completes 下 upright in the window at (1, 1): the bar 1 1 - 3 1,
+    # the long stroke 2 1 - 2 3 and the short stroke 2 2 - 3 2; Player 2's
+    # strokes stay apart from it.
+    moves = [(2, (0, 0, 1, 0)), (1, (2, 1, 3, 1)), (2, (0, 4, 1, 4)), (1, (2, 1, 2, 2)), (2, (4, 3, 4, 4)),
+             (1, (2, 2, 2, 3)), (2, (0, 0, 0, 1))]
+    for player, stroke in moves:
+        typed = "%d %d %d %d" % stroke
+        strokes.append(stroke)
+        game.type_line(typed)
+        game.wait_for("%s drawn, Player %d asked" % (typed, 3 - player),
+                      [PROMPT[player], typed, ""] + grid(*strokes) + ["", PROMPT[3 - player]])
+
+    strokes.append((2, 2, 3, 2))
+    game.type_line("2 2 3 2")
+    game.wait_for("the winning stroke drawn, Player 1 named the winner, the question asked",
+                  [PROMPT[1], "2 2 3 2", ""] + grid(*strokes) + ["", "Player1 Win!", "", "Continue? (y/n)"])
+
+    game.type_line("n")
+    game.wait_for_exit(status_file)
+
+
+def main():
+    args = sys.argv[1:]
+    if "--" not in args or args.index("--") + 1 == len(args):
+        print(__doc__)
+        return 2
+    program = args[args.index("--") + 1 :]
+    tmux = shutil.which("tmux")
+    if tmux is None:
+        if os.environ.get("KANJI_DUEL_REQUIRE_TMUX") == "1":
+            print("FAIL: tmux is missing")
+            return 1
+        print("skipped: tmux is missing")
+        return SKIPPED
+    with tempfile.TemporaryDirectory(prefix="kanji-duel-terminal-") as workdir:
+        terminal = Terminal(tmux, workdir)
+        try:
+            play(terminal, program, workdir)
+        except Failure as failure:
+            print("FAIL: %s" % failure)
+            return 1
+        finally:
+            terminal.kill_server()
+    print("terminal test passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
