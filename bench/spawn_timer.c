@@ -12,10 +12,11 @@
  * Peak memory is ru_maxrss of the child (see run_once for why it forks).
  *
  * One line per command on standard output:
- *   LABEL wall_ms=MEDIAN q1=Q1 q3=Q3 user_ms=MEDIAN sys_ms=MEDIAN rss_kib=MEDIAN faults=MEDIAN
- *         wall_ratio=R rss_delta_kib=D
- * (wall_ratio and rss_delta_kib compare the medians with the first command's;
- * faults counts page faults, minor and major)
+ *   LABEL wall_ms=MEDIAN q1=Q1 q3=Q3 user_ms=MEDIAN sys_ms=MEDIAN cpu_ms=MEDIAN rss_kib=MEDIAN
+ *         faults=MEDIAN wall_ratio=R cpu_ratio=R rss_delta_kib=D
+ * cpu_ms is user plus system time of one run, which waiting for a busy CPU
+ * does not lengthen; faults counts page faults, minor and major; the ratios
+ * and rss_delta_kib compare the medians with the first command's.
  */
 #define _GNU_SOURCE
 #include <errno.h>
@@ -39,6 +40,7 @@ struct Command {
   double wall_ms[kMaxRounds];
   double user_ms[kMaxRounds];
   double sys_ms[kMaxRounds];
+  double cpu_ms[kMaxRounds];
   double rss_kib[kMaxRounds];
   double faults[kMaxRounds];
 };
@@ -119,6 +121,7 @@ static void run_once(struct Command *command, int slot, const char *input, const
   command->wall_ms[slot] = end - start;
   command->user_ms[slot] = timeval_ms(usage.ru_utime);
   command->sys_ms[slot] = timeval_ms(usage.ru_stime);
+  command->cpu_ms[slot] = command->user_ms[slot] + command->sys_ms[slot];
   command->rss_kib[slot] = (double)usage.ru_maxrss;
   command->faults[slot] = (double)(usage.ru_minflt + usage.ru_majflt);
 }
@@ -176,17 +179,19 @@ int main(int argc, char **argv) {
   }
 
   const double floor_wall = quantile(commands[0].wall_ms, rounds, 0.5);
+  const double floor_cpu = quantile(commands[0].cpu_ms, rounds, 0.5);
   const double floor_rss = quantile(commands[0].rss_kib, rounds, 0.5);
   for (int c = 0; c < count; ++c) {
     const struct Command *command = &commands[c];
     const double wall = quantile(command->wall_ms, rounds, 0.5);
+    const double cpu = quantile(command->cpu_ms, rounds, 0.5);
     const double rss = quantile(command->rss_kib, rounds, 0.5);
     printf(
-        "%s wall_ms=%.3f q1=%.3f q3=%.3f user_ms=%.3f sys_ms=%.3f rss_kib=%.0f faults=%.0f wall_ratio=%.3f "
-        "rss_delta_kib=%.0f\n",
+        "%s wall_ms=%.3f q1=%.3f q3=%.3f user_ms=%.3f sys_ms=%.3f cpu_ms=%.3f rss_kib=%.0f faults=%.0f "
+        "wall_ratio=%.3f cpu_ratio=%.3f rss_delta_kib=%.0f\n",
         command->label, wall, quantile(command->wall_ms, rounds, 0.25), quantile(command->wall_ms, rounds, 0.75),
-        quantile(command->user_ms, rounds, 0.5), quantile(command->sys_ms, rounds, 0.5), rss,
-        quantile(command->faults, rounds, 0.5), wall / floor_wall, rss - floor_rss);
+        quantile(command->user_ms, rounds, 0.5), quantile(command->sys_ms, rounds, 0.5), cpu, rss,
+        quantile(command->faults, rounds, 0.5), wall / floor_wall, cpu / floor_cpu, rss - floor_rss);
   }
   struct rusage self;
   getrusage(RUSAGE_SELF, &self);
