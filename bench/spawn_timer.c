@@ -13,10 +13,12 @@
  *
  * One line per command on standard output:
  *   LABEL wall_ms=MEDIAN q1=Q1 q3=Q3 user_ms=MEDIAN sys_ms=MEDIAN cpu_ms=MEDIAN rss_kib=MEDIAN
- *         faults=MEDIAN wall_ratio=R cpu_ratio=R rss_delta_kib=D
+ *         faults=MEDIAN wall_ratio=R cpu_ratio=R paired_ratio=R rss_delta_kib=D
  * cpu_ms is user plus system time of one run, which waiting for a busy CPU
  * does not lengthen; faults counts page faults, minor and major; the ratios
- * and rss_delta_kib compare the medians with the first command's.
+ * and rss_delta_kib compare the medians with the first command's, except
+ * paired_ratio: the median over the rounds of the round's wall time over the
+ * floor's in the same round, which a load that drifts between rounds moves less.
  */
 #define _GNU_SOURCE
 #include <errno.h>
@@ -186,12 +188,15 @@ int main(int argc, char **argv) {
     const double wall = quantile(command->wall_ms, rounds, 0.5);
     const double cpu = quantile(command->cpu_ms, rounds, 0.5);
     const double rss = quantile(command->rss_kib, rounds, 0.5);
+    double paired[kMaxRounds];
+    for (int round = 0; round < rounds; ++round) paired[round] = command->wall_ms[round] / commands[0].wall_ms[round];
     printf(
         "%s wall_ms=%.3f q1=%.3f q3=%.3f user_ms=%.3f sys_ms=%.3f cpu_ms=%.3f rss_kib=%.0f faults=%.0f "
-        "wall_ratio=%.3f cpu_ratio=%.3f rss_delta_kib=%.0f\n",
+        "wall_ratio=%.3f cpu_ratio=%.3f paired_ratio=%.3f rss_delta_kib=%.0f\n",
         command->label, wall, quantile(command->wall_ms, rounds, 0.25), quantile(command->wall_ms, rounds, 0.75),
         quantile(command->user_ms, rounds, 0.5), quantile(command->sys_ms, rounds, 0.5), cpu, rss,
-        quantile(command->faults, rounds, 0.5), wall / floor_wall, cpu / floor_cpu, rss - floor_rss);
+        quantile(command->faults, rounds, 0.5), wall / floor_wall, cpu / floor_cpu, quantile(paired, rounds, 0.5),
+        rss - floor_rss);
   }
   struct rusage self;
   getrusage(RUSAGE_SELF, &self);
