@@ -20,7 +20,6 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Package) == kanji-duel ]] || fail "Package is '$(field Package)'"
 [[ $(field Section) == games ]] || fail "Section is '$(field Section)'"
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "Architecture is '$(field Architecture)'"
-[[ $(field Depends) == *libstdc++6* ]] || fail "Depends lacks libstdc++6: '$(field Depends)'"
 [[ -n $(field Maintainer) && -n $(field Description) ]] || fail "Maintainer or Description is empty"
 
 dpkg-deb --extract "$deb" "$root"
@@ -29,6 +28,12 @@ page=$root/usr/share/man/man6/kanji-duel.6
 listing=$(cd "$root" && find . -type f | sort)
 [[ $listing == $'./usr/games/kanji-duel\n./usr/share/man/man6/kanji-duel.6' ]] ||
   fail "unexpected files in the package:"$'\n'"$listing"
+
+# A dynamically linked game must depend on the C library's package; a static
+# one needs nothing.
+if [[ -f $game ]] && readelf -d "$game" | grep -q NEEDED; then
+  [[ $(field Depends) == *libc6* ]] || fail "Depends lacks libc6: '$(field Depends)'"
+fi
 
 if [[ -x $game ]]; then
   python3 "$here/scripted_game.py" --newline lf -- "$game" || fail "the installed game"
