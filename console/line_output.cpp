@@ -5,10 +5,13 @@
 
 namespace kanji {
 
+// Straight to the stream buffer: std::cout's own write, put and flush would
+// each set up a sentry, which costs more than copying the line.
 void write_line(std::string_view text) {
-  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-  std::cout.put('\n');
-  std::cout.flush();
+  std::streambuf& out = *std::cout.rdbuf();
+  out.sputn(text.data(), static_cast<std::streamsize>(text.size()));
+  out.sputc('\n');
+  out.pubsync();
 }
 
 }  // namespace kanji
