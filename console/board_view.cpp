@@ -27,31 +27,32 @@ constexpr std::size_t kLongestLine = kGapLineOpening.size() + kGridSize * kBarBe
 struct LineBuffer {
   std::array<char, kLongestLine> bytes;
   std::size_t length;
-
-  void append(std::string_view piece) {
-    for (const char c : piece) bytes[length++] = c;
-  }
-  std::string_view text() const { return {bytes.data(), length}; }
 };
+
+void append(LineBuffer& line, std::string_view piece) {
+  for (const char c : piece) line.bytes[line.length++] = c;
+}
+
+std::string_view text_of(const LineBuffer& line) { return {line.bytes.data(), line.length}; }
 
 void write_dot_line(std::int32_t y) {
   LineBuffer line{{}, 0};
   const char row_number[] = {static_cast<char>('0' + y), ' '};
-  line.append({row_number, sizeof row_number});
+  append(line, {row_number, sizeof row_number});
   for (std::int32_t x = 0; x + 1 < kGridSize; ++x) {
-    line.append(cell_drawn(segment_board, horizontal_cell(x, y)) ? kDotWithStroke : kDotAlone);
+    append(line, cell_drawn(segment_board, horizontal_cell(x, y)) ? kDotWithStroke : kDotAlone);
   }
-  line.append(kLastDot);
-  write_line(line.text());
+  append(line, kLastDot);
+  write_line(text_of(line));
 }
 
 void write_gap_line(std::int32_t y) {
   LineBuffer line{{}, 0};
-  line.append(kGapLineOpening);
+  append(line, kGapLineOpening);
   for (std::int32_t x = 0; x < kGridSize; ++x) {
-    line.append(cell_drawn(segment_board, vertical_cell(x, y)) ? kBarBelowDot : kNothingBelowDot);
+    append(line, cell_drawn(segment_board, vertical_cell(x, y)) ? kBarBelowDot : kNothingBelowDot);
   }
-  write_line(line.text());
+  write_line(text_of(line));
 }
 
 }  // namespace

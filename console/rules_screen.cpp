@@ -20,7 +20,8 @@ constexpr Move kExampleStroke{1, 1, 2, 1};
 // Three winning shapes side by side: 山 upright, 下 upright, and 山 with
 // its bar on the right. The gap line below row 0 holds no bar in any panel,
 // so it is written empty; the other gap lines keep their trailing spaces.
-constexpr std::array<std::string_view, 10> kShapePicture = {
+constexpr int kShapePictureLines = 10;
+constexpr std::array<std::string_view, kShapePictureLines> kShapePicture = {
     "  0   1   2   3   4      0   1   2   3   4       0   1   2   3   4",
     "0 *   *   *   *   *    0 *   *   *   *   *     0 *   *   *   *   *",
     "",

@@ -6,18 +6,14 @@ namespace kanji {
 SegmentBoard segment_board{};
 
 namespace {
-std::int32_t& cell_of_move(SegmentBoard& board, const Move& move) {
-  return board.cells[static_cast<std::size_t>(segment_index(move))];
-}
+std::size_t cell_of_move(const Move& move) { return static_cast<std::size_t>(segment_index(move)); }
 }  // namespace
 
-bool is_drawn(const SegmentBoard& board, const Move& move) {
-  return board.cells[static_cast<std::size_t>(segment_index(move))] != 0;
-}
+bool is_drawn(const SegmentBoard& board, const Move& move) { return board.cells[cell_of_move(move)] != 0; }
 
-void mark_drawn(SegmentBoard& board, const Move& move) { cell_of_move(board, move) = 1; }
+void mark_drawn(SegmentBoard& board, const Move& move) { board.cells[cell_of_move(move)] = 1; }
 
-void unmark_drawn(SegmentBoard& board, const Move& move) { cell_of_move(board, move) = 0; }
+void unmark_drawn(SegmentBoard& board, const Move& move) { board.cells[cell_of_move(move)] = 0; }
 
 void clear_board(SegmentBoard& board) { board.cells.fill(0); }
 

@@ -1,7 +1,7 @@
 // Line output through std::cout's own write, put and flush, built to measure what the stream layer costs per line.
-#include "console/line_output.hpp"
-
 #include <iostream>
+
+#include "console/line_output.hpp"
 
 namespace kanji {
 
