@@ -65,4 +65,10 @@ void draw_board() {
   }
 }
 
+void draw_board_between_empty_lines() {
+  write_line("");
+  draw_board();
+  write_line("");
+}
+
 }  // namespace kanji

@@ -8,4 +8,8 @@ namespace kanji {
 // Writes nothing before or after those lines.
 void draw_board();
 
+// The grid as every screen shows it: an empty line, the ten lines of the
+// grid, and another empty line.
+void draw_board_between_empty_lines();
+
 }  // namespace kanji

@@ -24,11 +24,9 @@ void restart(GameState& state) {
 
 void check_game_end(GameState& state) {
   if (!find_completed_kanji(segment_board)) return;
-  write_line("");
-  draw_board();
-  write_line("");
+  draw_board_between_empty_lines();
   // The winner entered this pass's stroke, so the prompt's parity names them.
-  write_line(state.turn % 2 == 0 ? kPlayer1Wins : kPlayer2Wins);
+  write_line(player1_to_move(state) ? kPlayer1Wins : kPlayer2Wins);
   write_line("");
   ask_continue(state);
 }

@@ -50,11 +50,9 @@ void show_rules() {
        {kRulesHeading, kRulesGameIntro, kRulesDrawing, kRulesInputOrder, kRulesInputSeparator, kRulesExample}) {
     write_line(text);
   }
-  write_line("");
   mark_drawn(segment_board, kExampleStroke);
-  draw_board();
+  draw_board_between_empty_lines();
   unmark_drawn(segment_board, kExampleStroke);
-  write_line("");
   write_line(kRulesWinning);
   write_line(kRulesRotation);
   write_line("");

@@ -52,9 +52,8 @@ std::optional<Token> read_token(std::istream& in) {
 bool is_single_character(const Token& token, char c) { return token.length == 1 && token.head.front() == c; }
 
 std::int32_t to_coordinate(std::string_view token) {
-  std::size_t i = 0;
-  const bool negative = i < token.size() && token[i] == '-';
-  if (i < token.size() && is_sign(token[i])) ++i;
+  const bool negative = !token.empty() && token.front() == '-';
+  std::size_t i = !token.empty() && is_sign(token.front()) ? 1 : 0;
   if (i == token.size() || !is_digit(token[i])) return kInvalidCoordinate;
 
   // The magnitude of the smallest 32-bit value is the largest that can fit.

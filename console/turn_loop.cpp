@@ -3,6 +3,7 @@
 
 #include <array>
 #include <iostream>
+#include <string_view>
 #include <utility>
 
 #include "console/board_view.hpp"
@@ -15,7 +16,14 @@
 namespace kanji {
 
 namespace {
+
 constexpr std::size_t kTokensPerMove = 4;
+
+void refuse(std::string_view message) {
+  write_line("");
+  write_line(message);
+}
+
 }  // namespace
 
 std::optional<Move> read_move() {
@@ -31,10 +39,8 @@ std::optional<Move> read_move() {
 
 void play_pass(GameState& state) {
   state.restart_pending = false;
-  write_line("");
-  draw_board();
-  write_line("");
-  write_line(state.turn % 2 == 0 ? kPlayer1Prompt : kPlayer2Prompt);
+  draw_board_between_empty_lines();
+  write_line(player1_to_move(state) ? kPlayer1Prompt : kPlayer2Prompt);
 
   const std::optional<Move> entered = read_move();
   if (!entered) {
@@ -44,13 +50,11 @@ void play_pass(GameState& state) {
   }
   const Move move = normalize_move(*entered);
   if (!validate_move(move)) {
-    write_line("");
-    write_line(kOutOfRangeMessage);
+    refuse(kOutOfRangeMessage);
     return;
   }
   if (is_drawn(segment_board, move)) {
-    write_line("");
-    write_line(kAlreadyEnteredMessage);
+    refuse(kAlreadyEnteredMessage);
     return;
   }
   mark_drawn(segment_board, move);

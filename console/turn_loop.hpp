@@ -15,6 +15,10 @@ struct GameState {
   bool quit_requested;   // the loop ends after this pass
 };
 
+// The player to move in this pass, who also wins if this pass's stroke
+// completes a kanji.
+constexpr bool player1_to_move(const GameState& state) { return state.turn % 2 == 0; }
+
 // Reads four tokens and converts them in entry order. Gives nothing when
 // the input ends before the fourth token; the partial stroke is dropped.
 std::optional<Move> read_move();
