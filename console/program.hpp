@@ -1,0 +1,14 @@
+// The program as a whole: the command line, then what it asks for.
+#pragma once
+
+namespace kanji {
+
+// Exit statuses: the game was played and ended; the command line was bad.
+inline constexpr int kExitPlayed = 0;
+inline constexpr int kExitUsage = 2;
+
+// Reads the options and runs what they ask for: the usage text, the
+// version, or the game. Gives the program's exit status.
+int run_program(int argc, char** argv);
+
+}  // namespace kanji
