@@ -14,4 +14,10 @@ void write_line(std::string_view text) {
   out.pubsync();
 }
 
+void write_error_line(std::string_view text) {
+  std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
+  std::cerr.put('\n');
+  std::cerr.flush();
+}
+
 }  // namespace kanji

@@ -9,4 +9,7 @@ namespace kanji {
 // line is on screen before anything else happens.
 void write_line(std::string_view text);
 
+// Writes `text` and a newline to standard error.
+void write_error_line(std::string_view text);
+
 }  // namespace kanji
