@@ -1,20 +1,102 @@
 // The program as a whole: the command line, then what it asks for.
 #include "console/program.hpp"
 
+#include <array>
 #include <iostream>
+#include <string_view>
 
+#include "console/line_output.hpp"
+#include "console/options.hpp"
+#include "console/platform.hpp"
 #include "console/rules_screen.hpp"
 #include "console/turn_loop.hpp"
 
 namespace kanji {
 
-int run_program(int /*argc*/, char** /*argv*/) {
+namespace {
+
+constexpr std::string_view kProgramName = "kanji-duel";
+constexpr std::string_view kVersionLine = "kanji-duel " KANJI_DUEL_VERSION;
+constexpr std::string_view kTryHelp = "Try 'kanji-duel --help' for more information.";
+
+// One line for every option; the manual page explains the rules.
+constexpr std::array<std::string_view, 13> kUsage = {
+    "Usage: kanji-duel [OPTION]...",
+    "Two players at one keyboard take turns drawing strokes on a 5 x 5 grid of",
+    "dots; whoever completes the kanji for mountain or for below wins.",
+    "",
+    "  -h, --help           show this help and exit",
+    "  -V, --version        show the version and exit",
+    "      --encoding=ENC   Japanese text bytes: shift_jis (default), utf-8 or auto",
+    "      --lang=LANG      language of the rules screen: ja (default) or en",
+    "",
+    "With --encoding=auto the texts are UTF-8 when the locale's character set",
+    "(LC_ALL, LC_CTYPE, LANG) is UTF-8, and Shift_JIS otherwise.",
+    "",
+    "The rules and the dialogue are explained in the manual page: man 6 kanji-duel",
+};
+
+constexpr std::array<std::string_view, 3> kVersion = {
+    kVersionLine,
+    "Copyright (c) 2026 The kanji-duel authors.",
+    "License: MIT. This is free software: you are free to change and redistribute it.",
+};
+
+// Holds the console's code page for the run and puts it back on every way
+// out of run_program, an error unwinding through it included.
+class ConsoleCodePageGuard {
+ public:
+  explicit ConsoleCodePageGuard(bool use_utf8) : previous_(use_utf8 ? use_utf8_console_output() : kCodePageUnchanged) {}
+  ~ConsoleCodePageGuard() { restore_console_output(previous_); }
+  ConsoleCodePageGuard(const ConsoleCodePageGuard&) = delete;
+  ConsoleCodePageGuard& operator=(const ConsoleCodePageGuard&) = delete;
+
+ private:
+  CodePage previous_;
+};
+
+bool wants_utf8(EncodingChoice encoding) {
+  switch (encoding) {
+    case EncodingChoice::shift_jis:
+      return false;
+    case EncodingChoice::utf8:
+      return true;
+    case EncodingChoice::automatic:
+      return locale_uses_utf8();
+  }
+  return false;
+}
+
+int play(const Options& options) {
+  const bool utf8 = wants_utf8(options.encoding);
+  const ConsoleCodePageGuard code_page(utf8);
   // The game reads and writes only through the C++ streams, so they need not
   // keep in step with C stdio: std::cin then reads its input in blocks.
   std::ios::sync_with_stdio(false);
-  show_rules();
+  show_rules(rules_texts(options.language, utf8 ? TextEncoding::utf8 : TextEncoding::shift_jis));
   run_game();
   return kExitPlayed;
+}
+
+}  // namespace
+
+int run_program(int argc, char** argv) {
+  const CommandLine command_line = parse_command_line(argc, argv);
+  if (!command_line.error.empty()) {
+    write_error_line(std::string(kProgramName) + ": " + command_line.error);
+    write_error_line(kTryHelp);
+    return kExitUsage;
+  }
+  const Options& options = command_line.options;
+  if (options.help) {
+    for (const std::string_view line : kUsage) write_line(line);
+    return kExitPlayed;
+  }
+  if (options.version) {
+    for (const std::string_view line : kVersion) write_line(line);
+    return kExitPlayed;
+  }
+  return play(options);
 }
 
 }  // namespace kanji

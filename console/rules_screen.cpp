@@ -8,6 +8,8 @@
 #include "console/board_view.hpp"
 #include "console/line_output.hpp"
 #include "console/rules_texts.hpp"
+#include "console/rules_texts_english.hpp"
+#include "console/rules_texts_utf8.hpp"
 #include "core/segment_board.hpp"
 
 namespace kanji {
@@ -43,22 +45,39 @@ void wait_for_key() {
   }
 }
 
+constexpr RulesTexts kJapaneseShiftJis{kRulesHeading,    kRulesGameIntro,      kRulesDrawing,
+                                       kRulesInputOrder, kRulesInputSeparator, kRulesExample,
+                                       kRulesWinning,    kRulesRotation,       kRulesStart};
+constexpr RulesTexts kJapaneseUtf8{kRulesHeadingUtf8,    kRulesGameIntroUtf8,      kRulesDrawingUtf8,
+                                   kRulesInputOrderUtf8, kRulesInputSeparatorUtf8, kRulesExampleUtf8,
+                                   kRulesWinningUtf8,    kRulesRotationUtf8,       kRulesStartUtf8};
+constexpr RulesTexts kEnglish{kRulesHeadingEnglish,    kRulesGameIntroEnglish,      kRulesDrawingEnglish,
+                              kRulesInputOrderEnglish, kRulesInputSeparatorEnglish, kRulesExampleEnglish,
+                              kRulesWinningEnglish,    kRulesRotationEnglish,       kRulesStartEnglish};
+
 }  // namespace
 
-void show_rules() {
+const RulesTexts& rules_texts(Language language, TextEncoding encoding) {
+  if (language == Language::english) return kEnglish;
+  return encoding == TextEncoding::utf8 ? kJapaneseUtf8 : kJapaneseShiftJis;
+}
+
+void show_rules() { show_rules(kJapaneseShiftJis); }
+
+void show_rules(const RulesTexts& texts) {
   for (const std::string_view text :
-       {kRulesHeading, kRulesGameIntro, kRulesDrawing, kRulesInputOrder, kRulesInputSeparator, kRulesExample}) {
+       {texts.heading, texts.game_intro, texts.drawing, texts.input_order, texts.input_separator, texts.example}) {
     write_line(text);
   }
   mark_drawn(segment_board, kExampleStroke);
   draw_board_between_empty_lines();
   unmark_drawn(segment_board, kExampleStroke);
-  write_line(kRulesWinning);
-  write_line(kRulesRotation);
+  write_line(texts.winning);
+  write_line(texts.rotation);
   write_line("");
   for (const std::string_view line : kShapePicture) write_line(line);
   write_line("");
-  write_line(kRulesStart);
+  write_line(texts.start);
   wait_for_key();
 }
 
