@@ -112,19 +112,25 @@ def win(board, player):
 # --- running ---------------------------------------------------------------
 
 
-def encode(lines, newline):
+def encode(lines, newline, encoding="cp932"):
     out = bytearray()
     for line in lines:
-        out += line.encode("cp932") if isinstance(line, str) else line
+        out += line.encode(encoding) if isinstance(line, str) else line
         out += newline
     return bytes(out)
 
 
 class Case:
-    """One transcript: what it shows, the exact input, the expected lines."""
+    """One transcript: what it shows, the exact input, the expected lines.
 
-    def __init__(self, name, about, stdin, lines, status=0):
+    Optionally: the command-line arguments, variables set in the environment,
+    the encoding the expected Japanese lines are written in, and the exact
+    lines expected on standard error (None: not checked).
+    """
+
+    def __init__(self, name, about, stdin, lines, status=0, args=(), env=None, encoding="cp932", stderr=None):
         self.name, self.about, self.stdin, self.lines, self.status = name, about, stdin, lines, status
+        self.args, self.env, self.encoding, self.stderr = list(args), env, encoding, stderr
 
 
 def _visible(data):
@@ -134,20 +140,29 @@ def _visible(data):
 def run_cases(cases, program, newline, timeout):
     passed = failed = 0
     for case in cases:
-        expected = encode(case.lines, newline)
+        expected = encode(case.lines, newline, case.encoding)
+        expected_stderr = None if case.stderr is None else encode(case.stderr, newline)
+        env = None
+        if case.env is not None:
+            env = dict(os.environ)
+            env.update(case.env)
+        got_stderr = b""
         try:
-            run = subprocess.run(program, input=case.stdin, stdout=subprocess.PIPE,
-                                 stderr=subprocess.DEVNULL, timeout=timeout)
-            got, status = run.stdout, run.returncode
+            run = subprocess.run(program + case.args, input=case.stdin, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, timeout=timeout, env=env)
+            got, status, got_stderr = run.stdout, run.returncode, run.stderr
         except subprocess.TimeoutExpired as timed_out:
             got, status = timed_out.stdout or b"", "timeout after %ss" % timeout
-        if got == expected and status == case.status:
+        stderr_ok = expected_stderr is None or got_stderr == expected_stderr
+        if got == expected and status == case.status and stderr_ok:
             passed += 1
             continue
         failed += 1
         print("FAIL %s: %s" % (case.name, case.about))
         if status != case.status:
             print("  exit status %s, expected %s" % (status, case.status))
+        if not stderr_ok:
+            print("  standard error %r, expected %r" % (got_stderr, expected_stderr))
         if got != expected:
             print("  output differs (%d bytes, expected %d):" % (len(got), len(expected)))
             diff = difflib.unified_diff(_visible(expected), _visible(got), "expected", "got", lineterm="", n=2)
