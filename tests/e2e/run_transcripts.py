@@ -12,9 +12,12 @@ import transcript  # noqa: E402
 import turn_cycle_cases  # noqa: E402
 import end_of_game_cases  # noqa: E402
 import rules_screen_cases  # noqa: E402
+import options_cases  # noqa: E402
 
 transcript.main({
     "turn_cycle": turn_cycle_cases.cases,
     "end_of_game": end_of_game_cases.cases,
     "rules_screen": rules_screen_cases.cases,
+    "options": options_cases.cases,
+    "options_locale": options_cases.locale_cases,
 })

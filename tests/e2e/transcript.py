@@ -145,7 +145,11 @@ def run_cases(cases, program, newline, timeout):
         env = None
         if case.env is not None:
             env = dict(os.environ)
-            env.update(case.env)
+            for name, value in case.env.items():
+                if value is None:
+                    env.pop(name, None)
+                else:
+                    env[name] = value
         got_stderr = b""
         try:
             run = subprocess.run(program + case.args, input=case.stdin, stdout=subprocess.PIPE,

@@ -1,0 +1,98 @@
+"""Transcripts of the command-line options: encodings, the English rules, bad command lines."""
+
+from transcript import (EMPTY_GRID, OUT_OF_RANGE, RULES_SCREEN, SHAPE_PICTURE, Case, grid, refused, turn)
+
+# The English rules screen: the Japanese screen's structure, its nine texts in
+# English and plain ASCII.
+ENGLISH_TEXTS = [
+    "[How to play]",
+    "This program is a game in which two players compete by entering coordinates in turn.",
+    "A player draws a line by naming the coordinates of 2 points. A line cannot be drawn diagonally.",
+    "The input is the x value, the y value, the x value and the y value, in this order, separated by the space key,",
+    "or by a line break with the Enter key.",
+    "For example, entering 1 1 2 1 draws the line as shown below. Entering 2 1 1 1 draws the same line.",
+    "The players enter values in turn, and the player whose last stroke completes the kanji for mountain or for "
+    "below, like those below, wins.",
+    "Each kanji also counts in every shape turned in steps of 90 degrees, as shown next.",
+    "Press the Enter key to start the game",
+]
+ENGLISH_SCREEN = (
+    ENGLISH_TEXTS[0:6] + [""] + grid((1, 1, 2, 1)) + [""] + ENGLISH_TEXTS[6:8] + [""] + SHAPE_PICTURE + [""]
+    + [ENGLISH_TEXTS[8]]
+)
+
+# A little play after the screen: a refused stroke, then one recorded.
+PLAY_INPUT = b"\n0 0 2 0\n1 1 2 1\n"
+PLAY = turn(EMPTY_GRID, 1) + refused(OUT_OF_RANGE) + turn(EMPTY_GRID, 1) + turn(grid((1, 1, 2, 1)), 2)
+
+TRY_HELP = "Try 'kanji-duel --help' for more information."
+
+
+def utf8(lines):
+    """The lines as the default program writes them, every text converted from
+    code page 932 to UTF-8 by Python's codecs; ASCII lines stay as they are."""
+    return [line.encode("cp932").decode("cp932").encode("utf-8") for line in lines]
+
+
+def bad(name, args, message):
+    return Case(name, "bad command line %r: one message, exit 2, nothing on standard output" % (args,),
+                b"1 1 2 1\n", [], status=2, args=args, stderr=["kanji-duel: " + message, TRY_HELP])
+
+
+def cases():
+    assert len(ENGLISH_SCREEN) == 33
+    for text in ENGLISH_TEXTS:
+        assert text.isascii(), text
+
+    yield Case("shift_jis_is_the_default", "--encoding=shift_jis writes the default bytes",
+               PLAY_INPUT, RULES_SCREEN + PLAY, args=["--encoding=shift_jis"])
+    yield Case("utf8_converts_the_japanese_texts_only", "--encoding=utf-8: the same screens, texts in UTF-8",
+               PLAY_INPUT, utf8(RULES_SCREEN + PLAY), args=["--encoding=utf-8"])
+    yield Case("utf8_as_a_separate_value", "--encoding utf-8, the value in the next argument",
+               PLAY_INPUT, utf8(RULES_SCREEN + PLAY), args=["--encoding", "utf-8"])
+    yield Case("the_last_of_repeated_options_counts", "--encoding=utf-8 then --encoding=shift_jis",
+               PLAY_INPUT, RULES_SCREEN + PLAY, args=["--encoding=utf-8", "--encoding=shift_jis"])
+    yield Case("english_rules_then_the_same_play", "--lang=en: the English screen, play unchanged",
+               PLAY_INPUT, ENGLISH_SCREEN + PLAY, args=["--lang=en"])
+    yield Case("english_is_ascii_in_utf8_too", "--lang=en --encoding=utf-8 is the English screen",
+               PLAY_INPUT, ENGLISH_SCREEN + PLAY, args=["--lang=en", "--encoding=utf-8"])
+    yield Case("japanese_by_name", "--lang=ja is the default screen", PLAY_INPUT, RULES_SCREEN + PLAY,
+               args=["--lang", "ja"])
+    yield Case("english_wait_takes_one_byte", "the English screen's wait takes only the first byte, as ever",
+               b"1 1 2 1\n1\n", ENGLISH_SCREEN + turn(EMPTY_GRID, 1) + turn(grid((1, 2, 1, 1)), 2),
+               args=["--lang=en"])
+
+    yield bad("unknown_long_option", ["--foo"], "unknown option '--foo'")
+    yield bad("unknown_short_option", ["-x"], "unknown option '-x'")
+    yield bad("grouped_short_options", ["-hV"], "unknown option '-hV'")
+    yield bad("non_option_argument", ["foo"], "unexpected argument 'foo'")
+    yield bad("lone_dash", ["-"], "unexpected argument '-'")
+    yield bad("argument_after_double_dash", ["--", "--help"], "unexpected argument '--help'")
+    yield bad("missing_value", ["--encoding"], "option '--encoding' requires a value")
+    yield bad("missing_value_of_lang", ["--lang"], "option '--lang' requires a value")
+    yield bad("bad_encoding", ["--encoding=latin1"],
+              "invalid value 'latin1' for '--encoding' (choose shift_jis, utf-8 or auto)")
+    yield bad("encoding_is_case_sensitive", ["--encoding=UTF-8"],
+              "invalid value 'UTF-8' for '--encoding' (choose shift_jis, utf-8 or auto)")
+    yield bad("empty_value", ["--lang="], "invalid value '' for '--lang' (choose ja or en)")
+    yield bad("bad_lang", ["--lang", "fr"], "invalid value 'fr' for '--lang' (choose ja or en)")
+    yield bad("value_for_a_flag", ["--help=yes"], "option '--help' takes no value")
+    yield bad("error_before_help", ["--foo", "--help"], "unknown option '--foo'")
+    yield bad("good_options_then_a_bad_one", ["--lang=en", "--encoding=utf-8", "extra"],
+              "unexpected argument 'extra'")
+
+
+def locale_cases():
+    """--encoding=auto follows the locale as the C library resolves it."""
+    yield Case("auto_under_a_utf8_locale", "LC_ALL=C.UTF-8 gives UTF-8", PLAY_INPUT, utf8(RULES_SCREEN + PLAY),
+               args=["--encoding=auto"], env={"LC_ALL": "C.UTF-8"})
+    yield Case("auto_under_the_c_locale", "LC_ALL=C gives Shift_JIS", PLAY_INPUT, RULES_SCREEN + PLAY,
+               args=["--encoding=auto"], env={"LC_ALL": "C", "LANG": "C.UTF-8"})
+    yield Case("auto_takes_lang_when_nothing_else_is_set", "only LANG=C.UTF-8 gives UTF-8", PLAY_INPUT,
+               utf8(RULES_SCREEN + PLAY), args=["--encoding=auto"],
+               env={"LC_ALL": None, "LC_CTYPE": None, "LANG": "C.UTF-8"})
+    yield Case("auto_lc_ctype_before_lang", "LC_CTYPE=C over LANG=C.UTF-8 gives Shift_JIS", PLAY_INPUT,
+               RULES_SCREEN + PLAY, args=["--encoding=auto"],
+               env={"LC_ALL": None, "LC_CTYPE": "C", "LANG": "C.UTF-8"})
+    yield Case("without_auto_the_locale_is_ignored", "no option under LC_ALL=C.UTF-8 stays Shift_JIS",
+               PLAY_INPUT, RULES_SCREEN + PLAY, env={"LC_ALL": "C.UTF-8"})
