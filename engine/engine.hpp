@@ -1,0 +1,65 @@
+// The computer player: chooses a stroke at one of three levels within a thinking time.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+
+#include "core/move_rules.hpp"
+#include "engine/position.hpp"
+#include "engine/solver.hpp"
+#include "engine/transposition_table.hpp"
+
+namespace kanji {
+
+enum class Level { easy, medium, hard };
+
+// `stroke` is in normal form and always a legal, undrawn stroke. `value` is
+// the verdict for the player to move: win means the stroke wins against any
+// defence, loss that every stroke loses against perfect play, unknown that
+// neither was proved.
+struct EngineChoice {
+  Move stroke;
+  Value value;
+};
+
+// The transposition table's default size: 64 MiB. Its pages are taken from
+// the system only as the search first writes them.
+inline constexpr std::size_t kDefaultTableBytes = std::size_t{64} << 20;
+
+// Playouts per candidate stroke at the medium level.
+inline constexpr int kMediumPlayouts = 64;
+
+// Owns the transposition table, which keeps its proved values from move to
+// move (they hold in every game).
+class Engine {
+ public:
+  explicit Engine(std::size_t table_bytes = kDefaultTableBytes);
+
+  // A stroke for the player to move in `drawn`, a set without a completed
+  // kanji. Every level takes an immediate win when there is one (value win).
+  // easy: otherwise a random safe stroke, or any stroke when none is safe.
+  // medium: otherwise the safe stroke whose random playouts (kMediumPlayouts
+  // each) win most often. hard: the solver's proved choice when it finishes
+  // within `think` (a winning stroke, or in a lost position the stroke that
+  // leaves the opponent the fewest winning replies); otherwise playouts for
+  // the rest of the time among the strokes not proved losing. Returns within
+  // `think` and a few milliseconds.
+  EngineChoice choose(std::uint64_t drawn, Level level, std::chrono::nanoseconds think, std::mt19937_64& random);
+
+  // Nodes the solver searched during the last call of choose.
+  std::uint64_t last_nodes() const { return last_nodes_; }
+  const TranspositionTable& table() const { return table_; }
+
+ private:
+  EngineChoice choose_hard(std::uint64_t drawn, std::chrono::steady_clock::time_point start,
+                           std::chrono::nanoseconds think, std::mt19937_64& random);
+  int hardest_for_opponent(std::uint64_t drawn, std::uint64_t safe, std::chrono::steady_clock::time_point deadline,
+                           SolveStats& stats);
+
+  TranspositionTable table_;
+  std::uint64_t last_nodes_ = 0;
+};
+
+}  // namespace kanji

@@ -1,0 +1,20 @@
+// Conversions from the game's board to segment sets.
+#include "engine/position.hpp"
+
+#include "engine/bits.hpp"
+
+namespace kanji {
+
+std::uint64_t drawn_segments(const SegmentBoard& board) {
+  std::uint64_t drawn = 0;
+  for (int segment = 0; segment < kSegmentCount; ++segment) {
+    if (cell_drawn(board, segment_index(segment_move(segment)))) drawn |= segment_bit(segment);
+  }
+  return drawn;
+}
+
+Position position_of(std::uint64_t drawn) {
+  return Position{drawn, count_bits(drawn) % 2 == 0 ? Player::first : Player::second};
+}
+
+}  // namespace kanji

@@ -1,0 +1,62 @@
+// Negamax over safe strokes with a transposition table and a deadline.
+#include "engine/solver.hpp"
+
+#include "engine/move_order.hpp"
+#include "engine/rotations.hpp"
+#include "engine/safety.hpp"
+
+namespace kanji {
+
+namespace {
+
+class Search {
+ public:
+  Search(TranspositionTable& table, std::chrono::steady_clock::time_point deadline, SolveStats& stats)
+      : table_(table), deadline_(deadline), stats_(stats) {}
+
+  // The value for the player to move in a safe set.
+  Value value_of(std::uint64_t drawn) {
+    if (++stats_.nodes % kNodesPerClockCheck == 0 && std::chrono::steady_clock::now() >= deadline_) {
+      out_of_time_ = true;
+    }
+    if (out_of_time_) return Value::unknown;
+    const std::uint64_t key = canonical_key(drawn);
+    bool win = false;
+    if (table_.probe(key, win)) return win ? Value::win : Value::loss;
+
+    const std::uint64_t first_node = stats_.nodes;
+    const StrokeOrder order = order_strokes(safe_replies(drawn));
+    Value value = Value::loss;
+    for (int i = 0; i < order.count; ++i) {
+      const OrderedStroke& stroke = order.strokes[static_cast<std::size_t>(i)];
+      // No safe reply: the opponent loses; no need to search or store it.
+      if (stroke.safe_after == 0) return Value::win;
+      const Value reply = value_of(drawn | segment_bit(stroke.segment));
+      if (reply == Value::unknown) return Value::unknown;
+      if (reply == Value::loss) {
+        value = Value::win;
+        break;
+      }
+    }
+    table_.store(key, value == Value::win, stats_.nodes - first_node + 1);
+    return value;
+  }
+
+ private:
+  TranspositionTable& table_;
+  std::chrono::steady_clock::time_point deadline_;
+  SolveStats& stats_;
+  bool out_of_time_ = false;
+};
+
+}  // namespace
+
+Value solve(std::uint64_t drawn, TranspositionTable& table, std::chrono::steady_clock::time_point deadline,
+            SolveStats& stats) {
+  if (!is_safe(drawn)) return Value::win;
+  if (std::chrono::steady_clock::now() >= deadline) return Value::unknown;
+  Search search(table, deadline, stats);
+  return search.value_of(drawn);
+}
+
+}  // namespace kanji
