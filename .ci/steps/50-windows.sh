@@ -4,7 +4,7 @@
 set -euo pipefail
 source .ci/lib.sh
 
-ensure_packages cmake make python3 googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+ensure_packages cmake make python3 googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 tmux
 
 build=build-mingw
 
@@ -43,6 +43,18 @@ done
 # Unit tests and transcripts, all through wine (the toolchain file makes it
 # the build's emulator).
 ctest --test-dir "$build" --output-on-failure
+
+# The console's code page can only be seen with standard output a console:
+# under wine a terminal is one, so the code-page test runs again in tmux,
+# where it may not skip.
+rc_file=$(mktemp)
+tmux new-session -d -s kanji-duel-wine-console -x 120 -y 40 \
+  "KANJI_DUEL_REQUIRE_CONSOLE=1 wine $build/tests/platform_test.exe --gtest_filter='ConsoleCodePage.*'; echo \$? >$rc_file"
+for _ in $(seq 120); do [[ -s $rc_file ]] && break; sleep 0.5; done
+tmux kill-session -t kanji-duel-wine-console 2>/dev/null || true
+console_status=$(cat "$rc_file"); rm -f "$rc_file"
+[[ $console_status == 0 ]] || { echo "FAIL: the console code-page test in a terminal (status '${console_status}')" >&2; exit 1; }
+echo "console code page: switched to UTF-8 and back in a wine console"
 
 # The .zip, unpacked and played: the .exe in it plays the short scripted game.
 (cd "$build" && cpack -G ZIP)
