@@ -1,6 +1,6 @@
 """Plays one game of kanji-duel in a real terminal (tmux) and checks each screen.
 
-usage: tmux_game.py -- PROGRAM [ARGS...]
+usage: tmux_game.py [--utf8] -- PROGRAM [ARGS...]
 
 The game runs in a private tmux server (its socket in a temporary directory)
 with a fixed 100 x 50 window. The test types as a person would (send-keys)
@@ -12,8 +12,11 @@ program waits. The game: Enter at the rules screen, a legal stroke, a
 refused stroke, the strokes of a win by Player 1, then n; the program must
 then have exited with status 0.
 
-The rules screen's Japanese lines are Shift_JIS bytes, which a UTF-8 tmux
-shows mangled; only its ASCII lines are checked here.
+By default the rules screen's Japanese lines are Shift_JIS bytes, which a
+UTF-8 tmux shows mangled, and only its ASCII lines are checked. With --utf8
+(the program started with --encoding=utf-8) the Japanese heading and the
+line that asks for Enter must read correctly too, with no converter between
+the program and the terminal.
 
 Exit status: 0 passed, 1 failed, 77 skipped because tmux is missing (with
 KANJI_DUEL_REQUIRE_TMUX=1 in the environment a missing tmux fails instead).
@@ -61,6 +64,10 @@ SHAPE_PICTURE = [
     "                                                                 |",
     "4 *   *   *   *   *    4 *   *   *   *   *     4 *   *   *   *---*",
 ]
+
+# The first and last lines of the rules screen, as a UTF-8 terminal shows them.
+JAPANESE_HEADING = "【遊び方】"
+JAPANESE_START = "ゲームを始めるにはEnterキーを押してください"
 
 OUT_OF_RANGE = "Out of range coordinates. Please enter coordinates again"
 PROMPT = {1: "Player 1 Input", 2: "Player 2 Input"}
@@ -241,7 +248,7 @@ class Game:
         raise Failure("\n".join(report))
 
 
-def play(terminal, program, workdir):
+def play(terminal, program, workdir, utf8):
     status_file = os.path.join(workdir, "status")
     command = " ".join(shlex.quote(part) for part in program)
     terminal.start('%s; s=$?; echo "exit=$s" > %s; echo "exit=$s"' % (command, shlex.quote(status_file)))
@@ -250,8 +257,15 @@ def play(terminal, program, workdir):
     # The rules screen ends with its shape picture, an empty line and the
     # line that asks for Enter (Japanese around the ASCII word Enter); the
     # example grid with the stroke 1 1 2 1 stands higher up.
-    game.wait_for("rules screen up to its last line", SHAPE_PICTURE + ["", Containing("Enter")],
-                  elsewhere=grid((1, 1, 2, 1)))
+    if utf8:
+        game.wait_for("rules screen in UTF-8 up to its last line", SHAPE_PICTURE + ["", JAPANESE_START],
+                      elsewhere=grid((1, 1, 2, 1)))
+        if game.last_screen[0].rstrip() != JAPANESE_HEADING:
+            game.fail("the Japanese heading is not the first line of the screen", [JAPANESE_HEADING])
+        print("ok: the Japanese heading reads %s" % JAPANESE_HEADING)
+    else:
+        game.wait_for("rules screen up to its last line", SHAPE_PICTURE + ["", Containing("Enter")],
+                      elsewhere=grid((1, 1, 2, 1)))
 
     game.type_line("")
     game.wait_for("empty grid and Player 1's prompt after Enter", [""] + grid() + ["", PROMPT[1]])
@@ -292,6 +306,7 @@ def main():
         print(__doc__)
         return 2
     program = args[args.index("--") + 1 :]
+    utf8 = "--utf8" in args[: args.index("--")]
     tmux = shutil.which("tmux")
     if tmux is None:
         if os.environ.get("KANJI_DUEL_REQUIRE_TMUX") == "1":
@@ -302,7 +317,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="kanji-duel-terminal-") as workdir:
         terminal = Terminal(tmux, workdir)
         try:
-            play(terminal, program, workdir)
+            play(terminal, program, workdir, utf8)
         except Failure as failure:
             print("FAIL: %s" % failure)
             return 1
