@@ -1,6 +1,8 @@
 """Runs one suite of transcripts against the game given after --.
 
-usage: run_transcripts.py --suite NAME --newline lf|crlf -- PROGRAM [ARGS...]
+usage: run_transcripts.py --suite NAME --newline lf|crlf [--stdout-file] -- PROGRAM [ARGS...]
+
+With --stdout-file the program writes to a regular file instead of a pipe.
 """
 
 import os

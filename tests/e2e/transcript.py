@@ -9,6 +9,7 @@ import difflib
 import os
 import subprocess
 import sys
+import tempfile
 
 # --- the opening screen --------------------------------------------------
 
@@ -137,7 +138,15 @@ def _visible(data):
     return [repr(line) for line in data.split(b"\n")]
 
 
-def run_cases(cases, program, newline, timeout):
+def _run_to_file(command, stdin, timeout, env):
+    """Runs with standard output a regular file rather than a pipe."""
+    with tempfile.TemporaryFile() as out:
+        run = subprocess.run(command, input=stdin, stdout=out, stderr=subprocess.PIPE, timeout=timeout, env=env)
+        out.seek(0)
+        return out.read(), run.returncode, run.stderr
+
+
+def run_cases(cases, program, newline, timeout, to_file=False):
     passed = failed = 0
     for case in cases:
         expected = encode(case.lines, newline, case.encoding)
@@ -152,9 +161,12 @@ def run_cases(cases, program, newline, timeout):
                     env[name] = value
         got_stderr = b""
         try:
-            run = subprocess.run(program + case.args, input=case.stdin, stdout=subprocess.PIPE,
-                                 stderr=subprocess.PIPE, timeout=timeout, env=env)
-            got, status, got_stderr = run.stdout, run.returncode, run.stderr
+            if to_file:
+                got, status, got_stderr = _run_to_file(program + case.args, case.stdin, timeout, env)
+            else:
+                run = subprocess.run(program + case.args, input=case.stdin, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, timeout=timeout, env=env)
+                got, status, got_stderr = run.stdout, run.returncode, run.stderr
         except subprocess.TimeoutExpired as timed_out:
             got, status = timed_out.stdout or b"", "timeout after %ss" % timeout
         stderr_ok = expected_stderr is None or got_stderr == expected_stderr
@@ -183,5 +195,5 @@ def main(suites):
     suite = options[options.index("--suite") + 1]
     newline = b"\r\n" if options[options.index("--newline") + 1] == "crlf" else b"\n"
     timeout = float(os.environ.get("KANJI_DUEL_TIMEOUT", "30"))
-    ok = run_cases(suites[suite](), program, newline, timeout)
+    ok = run_cases(suites[suite](), program, newline, timeout, to_file="--stdout-file" in options)
     sys.exit(0 if ok else 1)
