@@ -2,7 +2,6 @@
 #include "console/program.hpp"
 
 #include <array>
-#include <iostream>
 #include <string_view>
 
 #include "console/line_output.hpp"
@@ -10,6 +9,7 @@
 #include "console/platform.hpp"
 #include "console/rules_screen.hpp"
 #include "console/turn_loop.hpp"
+#include "kanji_duel_version.hpp"
 
 namespace kanji {
 
@@ -70,9 +70,6 @@ bool wants_utf8(EncodingChoice encoding) {
 int play(const Options& options) {
   const bool utf8 = wants_utf8(options.encoding);
   const ConsoleCodePageGuard code_page(utf8);
-  // The game reads and writes only through the C++ streams, so they need not
-  // keep in step with C stdio: std::cin then reads its input in blocks.
-  std::ios::sync_with_stdio(false);
   show_rules(rules_texts(options.language, utf8 ? TextEncoding::utf8 : TextEncoding::shift_jis));
   run_game();
   return kExitPlayed;
