@@ -26,12 +26,11 @@ class Search {
 
     const std::uint64_t first_node = stats_.nodes;
     const StrokeOrder order = order_strokes(safe_replies(drawn));
+    // No safe reply: the opponent loses at once; not worth a table entry.
+    if (order.count > 0 && order.strokes[0].safe_after == 0) return Value::win;
     Value value = Value::loss;
     for (int i = 0; i < order.count; ++i) {
-      const OrderedStroke& stroke = order.strokes[static_cast<std::size_t>(i)];
-      // No safe reply: the opponent loses; no need to search or store it.
-      if (stroke.safe_after == 0) return Value::win;
-      const Value reply = value_of(drawn | segment_bit(stroke.segment));
+      const Value reply = value_of(drawn | segment_bit(order.strokes[static_cast<std::size_t>(i)].segment));
       if (reply == Value::unknown) return Value::unknown;
       if (reply == Value::loss) {
         value = Value::win;

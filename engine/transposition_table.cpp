@@ -71,6 +71,16 @@ void TranspositionTable::store(std::uint64_t key, bool win, std::uint64_t nodes)
   *target = key | (win ? std::uint64_t{1} << kWinShift : 0) | work_of_nodes(nodes) << kWorkShift | kUsed;
 }
 
+std::vector<TranspositionTable::Entry> TranspositionTable::entries() const {
+  std::vector<Entry> stored;
+  for (std::size_t i = 0; i < bucket_count_; ++i) {
+    for (const std::uint64_t slot : buckets_[i].slots) {
+      if ((slot & kUsed) != 0) stored.push_back(Entry{slot & kKeyMask, (slot >> kWinShift & 1) != 0});
+    }
+  }
+  return stored;
+}
+
 void TranspositionTable::clear() { std::memset(buckets_.get(), 0, bucket_count_ * sizeof(Bucket)); }
 
 }  // namespace kanji

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace kanji {
 
@@ -26,6 +27,13 @@ class TranspositionTable {
   // `nodes`: how many nodes the proof searched, the measure of its worth.
   void store(std::uint64_t key, bool win, std::uint64_t nodes);
   void clear();
+
+  struct Entry {
+    std::uint64_t key;
+    bool win;
+  };
+  // Every stored entry, for checks and statistics.
+  std::vector<Entry> entries() const;
 
   std::size_t bytes() const { return bucket_count_ * sizeof(Bucket); }
 

@@ -1,0 +1,174 @@
+// The solver and its transposition table, against a plain recursion over core's rules.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "core/kanji_patterns.hpp"
+#include "engine/bits.hpp"
+#include "engine/playouts.hpp"
+#include "engine/position.hpp"
+#include "engine/rotations.hpp"
+#include "engine/safety.hpp"
+#include "engine/solver.hpp"
+#include "engine/transposition_table.hpp"
+
+namespace kanji {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kSmallTable = std::size_t{1} << 20;
+
+Clock::time_point far_deadline() { return Clock::now() + std::chrono::hours(1); }
+
+Value solved(std::uint64_t drawn) {
+  TranspositionTable table(kSmallTable);
+  SolveStats stats;
+  return solve(drawn, table, far_deadline(), stats);
+}
+
+// The game itself, by core's rules only: the player to move wins when some
+// stroke completes a kanji, or when some stroke leaves the opponent a lost
+// position. Every undrawn stroke is tried; no table, no safe sets.
+bool mover_wins(SegmentBoard& board, const std::vector<Move>& strokes) {
+  for (const Move& move : strokes) {
+    if (is_drawn(board, move)) continue;
+    mark_drawn(board, move);
+    const bool completes = find_completed_kanji(board);
+    unmark_drawn(board, move);
+    if (completes) return true;
+  }
+  for (const Move& move : strokes) {
+    if (is_drawn(board, move)) continue;
+    mark_drawn(board, move);
+    const bool opponent_wins = mover_wins(board, strokes);
+    unmark_drawn(board, move);
+    if (!opponent_wins) return true;
+  }
+  return false;
+}
+
+std::vector<Move> legal_strokes() {
+  std::vector<Move> strokes;
+  for (std::int32_t x = 0; x < kGridSize; ++x) {
+    for (std::int32_t y = 0; y < kGridSize; ++y) {
+      if (x + 1 < kGridSize) strokes.push_back(Move{x, y, x + 1, y});
+      if (y + 1 < kGridSize) strokes.push_back(Move{x, y, x, y + 1});
+    }
+  }
+  return strokes;
+}
+
+SegmentBoard board_of(std::uint64_t drawn) {
+  SegmentBoard board{};
+  for (std::uint64_t rest = drawn; rest != 0; rest &= rest - 1) mark_drawn(board, segment_move(lowest_bit(rest)));
+  return board;
+}
+
+// Safe positions of 16 to 21 strokes from random safe play, some of which
+// then get one stroke more that may make them unsafe.
+std::vector<std::uint64_t> late_positions(int count, std::uint64_t seed) {
+  std::mt19937_64 random(seed);
+  std::vector<std::uint64_t> positions;
+  while (static_cast<int>(positions.size()) < count) {
+    std::uint64_t drawn = random_safe_position(16 + static_cast<int>(random() % 6), random);
+    if (count_bits(drawn) < 16) continue;
+    if (random() % 4 == 0) drawn |= segment_bit(static_cast<int>(random() % kSegmentCount));
+    if (!find_completed_kanji(board_of(drawn))) positions.push_back(drawn);
+  }
+  return positions;
+}
+
+TEST(EngineSolver, AgreesWithPlainRecursionOnLatePositions) {
+  const std::vector<Move> strokes = legal_strokes();
+  int wins = 0;
+  int losses = 0;
+  for (const std::uint64_t drawn : late_positions(120, 31)) {
+    SegmentBoard board = board_of(drawn);
+    const Value expected = mover_wins(board, strokes) ? Value::win : Value::loss;
+    ASSERT_EQ(solved(drawn), expected) << drawn;
+    (expected == Value::win ? wins : losses)++;
+  }
+  // Both values must occur, or the comparison shows little.
+  EXPECT_GT(wins, 10);
+  EXPECT_GT(losses, 10);
+}
+
+TEST(EngineSolver, ValueIsTheSameInEveryRotation) {
+  std::mt19937_64 random(5);
+  for (int round = 0; round < 30; ++round) {
+    const std::uint64_t drawn = random_safe_position(11 + round % 6, random);
+    const Value value = solved(drawn);
+    for (int turns = 1; turns < kTurns; ++turns) EXPECT_EQ(solved(rotate(drawn, turns)), value) << drawn;
+  }
+}
+
+TEST(EngineSolver, EndsOfTheGame) {
+  // Unsafe: the mover completes a kanji at once.
+  EXPECT_EQ(solved(kPlacedPatterns[0] & (kPlacedPatterns[0] - 1)), Value::win);
+  // A largest safe set leaves no safe stroke: every stroke lets the opponent win.
+  std::mt19937_64 random(9);
+  std::uint64_t full = 0;
+  do full = random_safe_position(40, random);
+  while (count_bits(full) % 2 != 0);
+  ASSERT_EQ(safe_strokes(full), 0U);
+  EXPECT_EQ(solved(full), Value::loss);
+}
+
+TEST(EngineSolver, PassedDeadlineGivesUnknownAndStoresNothing) {
+  TranspositionTable table(kSmallTable);
+  SolveStats stats;
+  EXPECT_EQ(solve(0, table, Clock::now(), stats), Value::unknown);
+  bool win = false;
+  EXPECT_FALSE(table.probe(canonical_key(0), win));
+}
+
+// Cut off in the middle of a search, the table may hold only values that a
+// full search confirms. The full search runs first, into a table of its own,
+// so that checking each entry of the cut-off one is quick.
+TEST(EngineSolver, CutOffSearchStoresOnlyProvedValues) {
+  std::mt19937_64 random(3);
+  const std::uint64_t root = random_safe_position(9, random);
+  TranspositionTable full(kSmallTable * 8);
+  SolveStats full_stats;
+  ASSERT_NE(solve(root, full, far_deadline(), full_stats), Value::unknown);
+  ASSERT_GT(full_stats.nodes, 4 * kNodesPerClockCheck);
+
+  TranspositionTable cut(kSmallTable * 8);
+  SolveStats stats;
+  ASSERT_EQ(solve(root, cut, Clock::now() + std::chrono::milliseconds(1), stats), Value::unknown);
+  const std::vector<TranspositionTable::Entry> entries = cut.entries();
+  EXPECT_GT(entries.size(), 100U);
+  for (const TranspositionTable::Entry& entry : entries) {
+    ASSERT_EQ(entry.win ? Value::win : Value::loss, solve(entry.key, full, far_deadline(), full_stats)) << entry.key;
+  }
+}
+
+TEST(EngineTranspositionTable, KeepsTheCostliestProofsOfAFullBucket) {
+  TranspositionTable table(1);  // a single bucket of four slots
+  EXPECT_EQ(table.bytes(), 4 * sizeof(std::uint64_t));
+  bool win = false;
+  EXPECT_FALSE(table.probe(0, win));
+  table.store(0, true, 1000);
+  table.store(1, false, 10);
+  table.store(2, true, 100000);
+  table.store(3, false, 5000);
+  table.store(4, true, 50);  // replaces key 1, the cheapest
+  const std::vector<std::pair<std::uint64_t, bool>> kept = {{0, true}, {2, true}, {3, false}, {4, true}};
+  for (const auto& [key, value] : kept) {
+    ASSERT_TRUE(table.probe(key, win)) << key;
+    EXPECT_EQ(win, value) << key;
+  }
+  EXPECT_FALSE(table.probe(1, win));
+  table.store(4, false, 1);  // the same key is updated in place
+  ASSERT_TRUE(table.probe(4, win));
+  EXPECT_FALSE(win);
+  EXPECT_TRUE(table.probe(2, win));
+  table.clear();
+  EXPECT_FALSE(table.probe(2, win));
+}
+
+}  // namespace
+}  // namespace kanji
