@@ -1,8 +1,6 @@
 // Win announcement and the continue dialogue.
 #include "console/end_of_game.hpp"
 
-#include <iostream>
-
 #include "console/board_view.hpp"
 #include "console/line_output.hpp"
 #include "console/texts.hpp"
@@ -36,7 +34,7 @@ void ask_continue(GameState& state) {
   for (int answers = 0; answers < kMaxContinueAnswers; ++answers) {
     // After the end of input no token comes, and each remaining answer is
     // refused in turn, as an empty answer would be.
-    const std::optional<Token> answer = read_token(std::cin);
+    const std::optional<Token> answer = read_token(standard_input());
     if (answer && is_single_character(*answer, 'y')) {
       restart(state);
       return;

@@ -3,6 +3,8 @@
 // Windows side. Nothing else in the program calls the system directly.
 #pragma once
 
+#include <cstddef>
+
 namespace kanji {
 
 // A console's output code page, as the system numbers it (65001 is UTF-8).
@@ -25,5 +27,26 @@ CodePage use_utf8_console_output();
 // Puts back the output code page that use_utf8_console_output replaced;
 // does nothing for kCodePageUnchanged.
 void restore_console_output(CodePage previous);
+
+// What one transfer to or from a standard stream did: `count` bytes moved,
+// or, when it failed, the C library's error number in `error` (0 when it
+// did not fail). At the end of input a read gives count 0 and error 0.
+struct Transfer {
+  std::size_t count;
+  int error;
+};
+
+// Reads at most `size` (> 0) bytes of standard input into `buffer`, as one
+// read of the system. A read interrupted by a signal is made again, and one
+// that would block (standard input set non-blocking) waits until input
+// comes or the descriptor fails.
+Transfer read_standard_input(char* buffer, std::size_t size);
+
+// Writes some of the `size` (> 0) bytes at `data` to standard output, or
+// to standard error, as one write of the system; the count says how many
+// it took. Interrupted writes and writes that would block are dealt with
+// as for reading: they are made again once the descriptor takes bytes.
+Transfer write_standard_output(const char* data, std::size_t size);
+Transfer write_standard_error(const char* data, std::size_t size);
 
 }  // namespace kanji

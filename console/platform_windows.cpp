@@ -1,7 +1,10 @@
 // The Windows side of the platform interface.
+#include <io.h>
 #include <windows.h>
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <clocale>
 #include <string>
 
@@ -51,6 +54,45 @@ CodePage use_utf8_console_output() {
 
 void restore_console_output(CodePage previous) {
   if (previous != kCodePageUnchanged) SetConsoleOutputCP(previous);
+}
+
+namespace {
+
+constexpr int kStandardInput = 0;
+constexpr int kStandardOutput = 1;
+constexpr int kStandardError = 2;
+
+// _read and _write count in int.
+constexpr std::size_t kLargestTransfer = INT_MAX;
+
+unsigned int transfer_size(std::size_t size) {
+  return static_cast<unsigned int>(size < kLargestTransfer ? size : kLargestTransfer);
+}
+
+// The C runtime's descriptors stay in text mode, as the runtime opens them:
+// _write turns each LF into CR LF, and _read takes CR LF as LF and Ctrl-Z
+// as the end of the input. Windows descriptors never block part-way, so
+// there is nothing to wait for.
+Transfer write_descriptor(int descriptor, const char* data, std::size_t size) {
+  const int written = _write(descriptor, data, transfer_size(size));
+  if (written < 0) return {0, errno};
+  return {static_cast<std::size_t>(written), 0};
+}
+
+}  // namespace
+
+Transfer read_standard_input(char* buffer, std::size_t size) {
+  const int got = _read(kStandardInput, buffer, transfer_size(size));
+  if (got < 0) return {0, errno};
+  return {static_cast<std::size_t>(got), 0};
+}
+
+Transfer write_standard_output(const char* data, std::size_t size) {
+  return write_descriptor(kStandardOutput, data, size);
+}
+
+Transfer write_standard_error(const char* data, std::size_t size) {
+  return write_descriptor(kStandardError, data, size);
 }
 
 }  // namespace kanji

@@ -2,7 +2,6 @@
 #include "console/rules_screen.hpp"
 
 #include <array>
-#include <iostream>
 #include <string_view>
 
 #include "console/board_view.hpp"
@@ -10,6 +9,7 @@
 #include "console/rules_texts.hpp"
 #include "console/rules_texts_english.hpp"
 #include "console/rules_texts_utf8.hpp"
+#include "console/token_reader.hpp"
 #include "core/segment_board.hpp"
 
 namespace kanji {
@@ -37,13 +37,8 @@ constexpr std::array<std::string_view, kShapePictureLines> kShapePicture = {
 };
 
 // Waits for one byte, whatever it is; the rest of the input stays for the
-// turn loop. At the end of input the stream is left failed and nothing waits.
-void wait_for_key() {
-  std::cout.flush();
-  if (std::cin.rdbuf()->sbumpc() == std::char_traits<char>::eof()) {
-    std::cin.setstate(std::ios::eofbit | std::ios::failbit);
-  }
-}
+// turn loop. At the end of input nothing waits.
+void wait_for_key() { take_byte(standard_input()); }
 
 constexpr RulesTexts kJapaneseShiftJis{kRulesHeading,    kRulesGameIntro,      kRulesDrawing,
                                        kRulesInputOrder, kRulesInputSeparator, kRulesExample,

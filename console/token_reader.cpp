@@ -1,57 +1,25 @@
-// Token reading with bounded memory, and token-to-coordinate conversion.
+// Token reading from standard input with bounded memory, and token-to-coordinate conversion.
 #include "console/token_reader.hpp"
 
 #include <limits>
 
+#include "console/token_scan.hpp"
+
 namespace kanji {
 
-namespace {
+std::optional<Token> read_token(InputSource& in) { return detail::scan_token(in, InputSource::kEnd); }
 
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool is_sign(char c) { return c == '+' || c == '-'; }
-
-void append_to_head(Token& token, char c) {
-  ++token.length;
-  const std::size_t number_start = !token.head.empty() && is_sign(token.head.front()) ? 1 : 0;
-  // A lone leading zero gives way to the digit that follows it.
-  if (is_digit(c) && token.head.size() == number_start + 1 && token.head.back() == '0') {
-    token.head.back() = c;
-    return;
-  }
-  if (token.head.size() < kTokenHeadBytes) token.head.push_back(c);
-}
-
-}  // namespace
-
-std::optional<Token> read_token(std::istream& in) {
-  if (std::ostream* tied = in.tie()) tied->flush();
-  // Once the input has ended, every later read gives nothing at once.
-  if (!in || in.eof()) {
-    in.setstate(std::ios::failbit);
-    return std::nullopt;
-  }
-  std::streambuf& source = *in.rdbuf();
-  constexpr auto kEnd = std::char_traits<char>::eof();
-
-  auto next = source.sgetc();
-  while (next != kEnd && is_separator(std::char_traits<char>::to_char_type(next))) next = source.snextc();
-  if (next == kEnd) {
-    in.setstate(std::ios::eofbit | std::ios::failbit);
-    return std::nullopt;
-  }
-
-  Token token{{}, 0};
-  while (next != kEnd && !is_separator(std::char_traits<char>::to_char_type(next))) {
-    append_to_head(token, std::char_traits<char>::to_char_type(next));
-    next = source.snextc();
-  }
-  if (next == kEnd) in.setstate(std::ios::eofbit);
-  return token;
+bool take_byte(InputSource& in) {
+  if (in.peek() == InputSource::kEnd) return false;
+  in.advance();
+  return true;
 }
 
 bool is_single_character(const Token& token, char c) { return token.length == 1 && token.head.front() == c; }
 
 std::int32_t to_coordinate(std::string_view token) {
+  using detail::is_digit;
+  using detail::is_sign;
   const bool negative = !token.empty() && token.front() == '-';
   std::size_t i = !token.empty() && is_sign(token.front()) ? 1 : 0;
   if (i == token.size() || !is_digit(token[i])) return kInvalidCoordinate;

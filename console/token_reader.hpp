@@ -1,4 +1,4 @@
-// Whitespace-separated tokens from an input stream, and their conversion.
+// Whitespace-separated tokens from standard input or a stream, and their conversion.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "console/input_source.hpp"
 
 namespace kanji {
 
@@ -36,10 +38,19 @@ struct Token {
 // Room for a sign and eleven significant digits: one more than any 32-bit value has.
 inline constexpr std::size_t kTokenHeadBytes = 12;
 
-// Skips separators and reads the next token. Gives nothing, and leaves the
-// stream failed, when the input ends before a token begins; a token cut off
-// by the end of input is whole. Flushes the stream's tied output first.
+// Skips separators and reads the next token. Gives nothing when the input
+// ends before a token begins; a token cut off by the end of input is whole.
+// Throws IoFailure when the input fails. (Output needs no flush first:
+// write_line keeps nothing back.)
+std::optional<Token> read_token(InputSource& in);
+
+// The same from a stream: gives nothing, and leaves the stream failed, when
+// the input ends before a token begins. Flushes the stream's tied output first.
 std::optional<Token> read_token(std::istream& in);
+
+// Takes one byte, whatever it is, without skipping separators; false when
+// the input has ended.
+bool take_byte(InputSource& in);
 
 // True when the token is exactly the one character `c`.
 bool is_single_character(const Token& token, char c);

@@ -2,7 +2,6 @@
 #include "console/turn_loop.hpp"
 
 #include <array>
-#include <iostream>
 #include <string_view>
 #include <utility>
 
@@ -29,7 +28,7 @@ void refuse(std::string_view message) {
 std::optional<Move> read_move() {
   std::array<Token, kTokensPerMove> tokens;
   for (Token& token : tokens) {
-    std::optional<Token> next = read_token(std::cin);
+    std::optional<Token> next = read_token(standard_input());
     if (!next) return std::nullopt;
     token = std::move(*next);
   }
