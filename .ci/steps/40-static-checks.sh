@@ -1,5 +1,5 @@
 # Static checks: every tracked C++ file is formatted with .clang-format, and
-# clang-tidy (checks in .clang-tidy) finds nothing in core/ and console/.
+# clang-tidy (checks in .clang-tidy) finds nothing in core/, engine/ and console/.
 set -euo pipefail
 source .ci/lib.sh
 ensure_packages clang-format clang-tidy g++ cmake make libgtest-dev python3
@@ -11,6 +11,6 @@ echo "clang-format: ${#cxx_files[@]} files formatted"
 # The compile commands of the warnings-as-errors build give clang-tidy the
 # project's own flags.
 cmake --preset ci >/dev/null
-mapfile -t sources < <(git ls-files 'core/*.cpp' 'console/*.cpp')
+mapfile -t sources < <(git ls-files 'core/*.cpp' 'engine/*.cpp' 'console/*.cpp')
 clang-tidy -p build-ci --quiet "${sources[@]}" 2> >(grep -v 'warnings generated' >&2)
 echo "clang-tidy: ${#sources[@]} sources clean"
