@@ -2,6 +2,7 @@
 #include "console/end_of_game.hpp"
 
 #include "console/board_view.hpp"
+#include "console/computer_player.hpp"
 #include "console/line_output.hpp"
 #include "console/texts.hpp"
 #include "console/token_reader.hpp"
@@ -25,6 +26,11 @@ void check_game_end(GameState& state) {
   draw_board_between_empty_lines();
   // The winner entered this pass's stroke, so the prompt's parity names them.
   write_line(player1_to_move(state) ? kPlayer1Wins : kPlayer2Wins);
+  // A game of the computer against itself has no one to ask.
+  if (state.computer != nullptr && state.computer->plays_both()) {
+    state.quit_requested = true;
+    return;
+  }
   write_line("");
   ask_continue(state);
 }

@@ -2,13 +2,15 @@
 #include "console/options.hpp"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace kanji {
 
 namespace {
 
-enum class OptionId { help, version, encoding, lang };
+enum class OptionId { help, version, encoding, lang, computer, level, think, seed, analyse };
 
 struct OptionSpec {
   std::string_view name;  // the long name, without its dashes
@@ -17,12 +19,61 @@ struct OptionSpec {
   OptionId id;
 };
 
-constexpr std::array<OptionSpec, 4> kOptionSpecs = {{
+constexpr std::array<OptionSpec, 9> kOptionSpecs = {{
     {"help", 'h', false, OptionId::help},
     {"version", 'V', false, OptionId::version},
     {"encoding", '\0', true, OptionId::encoding},
     {"lang", '\0', true, OptionId::lang},
+    {"computer", '\0', true, OptionId::computer},
+    {"level", '\0', true, OptionId::level},
+    {"think", '\0', true, OptionId::think},
+    {"seed", '\0', true, OptionId::seed},
+    {"analyse", '\0', false, OptionId::analyse},
 }};
+
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal number of seconds, fractions allowed ("1", "0.25", ".5"), as
+// nanoseconds; nothing for anything else or for more than kLongestThink.
+std::optional<std::chrono::nanoseconds> parse_seconds(std::string_view text) {
+  constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
+  const std::int64_t longest_seconds = std::chrono::duration_cast<std::chrono::seconds>(kLongestThink).count();
+  std::size_t i = 0;
+  std::int64_t seconds = 0;
+  bool any_digit = false;
+  for (; i < text.size() && is_digit(text[i]); ++i) {
+    seconds = seconds * 10 + (text[i] - '0');
+    if (seconds > longest_seconds) return std::nullopt;
+    any_digit = true;
+  }
+  std::int64_t nanos = 0;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    std::int64_t scale = kNanosPerSecond;
+    for (; i < text.size() && is_digit(text[i]); ++i) {
+      scale /= 10;  // digits past the ninth add nothing
+      nanos += (text[i] - '0') * scale;
+      any_digit = true;
+    }
+  }
+  if (!any_digit || i != text.size()) return std::nullopt;
+  const std::chrono::nanoseconds total{seconds * kNanosPerSecond + nanos};
+  if (total > kLongestThink) return std::nullopt;
+  return total;
+}
+
+// A decimal number from 0 to 2^64 - 1, digits only.
+std::optional<std::uint64_t> parse_seed(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    if (!is_digit(c)) return std::nullopt;
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -32,18 +83,20 @@ std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"
 const OptionSpec* find_long_option(std::string_view name, std::string& error) {
   const OptionSpec* found = nullptr;
   int matches = 0;
+  std::string possibilities;
   for (const OptionSpec& spec : kOptionSpecs) {
     if (spec.name == name) return &spec;
     if (!name.empty() && spec.name.substr(0, name.size()) == name) {
       found = &spec;
       ++matches;
+      possibilities += " " + quoted("--" + std::string(spec.name));
     }
   }
   if (matches == 1) return found;
   if (matches == 0) {
     error = "unknown option " + quoted("--" + std::string(name));
   } else {
-    error = "option " + quoted("--" + std::string(name)) + " is ambiguous";
+    error = "option " + quoted("--" + std::string(name)) + " is ambiguous; possibilities:" + possibilities;
   }
   return nullptr;
 }
@@ -88,6 +141,43 @@ std::string apply(const OptionSpec& spec, std::string_view value, Options& optio
       } else {
         return bad_value(value, spec, "ja or en");
       }
+      return {};
+    case OptionId::computer:
+      if (value == "1") {
+        options.computer = ComputerSeat::player1;
+      } else if (value == "2") {
+        options.computer = ComputerSeat::player2;
+      } else if (value == "both") {
+        options.computer = ComputerSeat::both;
+      } else {
+        return bad_value(value, spec, "1, 2 or both");
+      }
+      return {};
+    case OptionId::level:
+      if (value == "easy") {
+        options.level = Level::easy;
+      } else if (value == "medium") {
+        options.level = Level::medium;
+      } else if (value == "hard") {
+        options.level = Level::hard;
+      } else {
+        return bad_value(value, spec, "easy, medium or hard");
+      }
+      return {};
+    case OptionId::think:
+      if (const std::optional<std::chrono::nanoseconds> think = parse_seconds(value)) {
+        options.think = *think;
+        return {};
+      }
+      return bad_value(value, spec, "seconds from 0 to 3600, such as 1 or 0.5");
+    case OptionId::seed:
+      if (const std::optional<std::uint64_t> seed = parse_seed(value)) {
+        options.seed = *seed;
+        return {};
+      }
+      return bad_value(value, spec, "a whole number from 0 to 18446744073709551615");
+    case OptionId::analyse:
+      options.analyse = true;
       return {};
   }
   return {};

@@ -1,14 +1,26 @@
 // The command line: GNU-style long options, -h and -V.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/rules_screen.hpp"
+#include "engine/engine.hpp"
 
 namespace kanji {
 
 // Which bytes the Japanese texts are written in; automatic follows the locale.
 enum class EncodingChoice { shift_jis, utf8, automatic };
+
+// The players that the computer plays.
+enum class ComputerSeat { none, player1, player2, both };
+
+// The computer's thinking time per stroke, unless --think gives another;
+// --think takes at most kLongestThink.
+inline constexpr std::chrono::nanoseconds kDefaultThink = std::chrono::seconds(1);
+inline constexpr std::chrono::nanoseconds kLongestThink = std::chrono::hours(1);
 
 // What the command line asks for. Without options it is the two-player game
 // with the Japanese rules in Shift_JIS, exactly as it always was.
@@ -17,6 +29,11 @@ struct Options {
   bool version = false;
   EncodingChoice encoding = EncodingChoice::shift_jis;
   Language language = Language::japanese;
+  ComputerSeat computer = ComputerSeat::none;
+  Level level = Level::hard;
+  std::chrono::nanoseconds think = kDefaultThink;
+  std::optional<std::uint64_t> seed;  // none: the random choices differ from run to run
+  bool analyse = false;
 };
 
 // The options, or what was wrong with the command line: `error` is empty

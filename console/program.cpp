@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "console/analysis.hpp"
+#include "console/computer_player.hpp"
 #include "console/line_output.hpp"
 #include "console/options.hpp"
 #include "console/platform.hpp"
@@ -20,8 +22,9 @@ constexpr std::string_view kVersionLine = "kanji-duel " KANJI_DUEL_VERSION;
 constexpr std::string_view kTryHelp = "Try 'kanji-duel --help' for more information.";
 
 // One line for every option; the manual page explains the rules.
-constexpr std::array<std::string_view, 13> kUsage = {
+constexpr std::array<std::string_view, 22> kUsage = {
     "Usage: kanji-duel [OPTION]...",
+    "  or:  kanji-duel --analyse [OPTION]... < STROKES",
     "Two players at one keyboard take turns drawing strokes on a 5 x 5 grid of",
     "dots; whoever completes the kanji for mountain or for below wins.",
     "",
@@ -29,6 +32,14 @@ constexpr std::array<std::string_view, 13> kUsage = {
     "  -V, --version        show the version and exit",
     "      --encoding=ENC   Japanese text bytes: shift_jis (default), utf-8 or auto",
     "      --lang=LANG      language of the rules screen: ja (default) or en",
+    "      --computer=WHO   the computer plays player 1, 2, or both (one game)",
+    "      --level=LEVEL    the computer's play: easy, medium or hard (default)",
+    "      --think=SECONDS  the computer's thinking time per stroke (default 1)",
+    "      --seed=N         seed of the computer's random choices",
+    "      --analyse        read strokes to the end of input, write the value",
+    "                       for the player to move and the engine's stroke",
+    "",
+    "The computer's value is win or loss only where it is proved, else unknown.",
     "",
     "With --encoding=auto the texts are UTF-8 when the locale's character set",
     "(LC_ALL, LC_CTYPE, LANG) is UTF-8, and Shift_JIS otherwise.",
@@ -71,7 +82,15 @@ int play(const Options& options) {
   const bool utf8 = wants_utf8(options.encoding);
   const ConsoleCodePageGuard code_page(utf8);
   show_rules(rules_texts(options.language, utf8 ? TextEncoding::utf8 : TextEncoding::shift_jis));
-  run_game();
+  if (options.computer == ComputerSeat::none) {
+    run_game();
+    return kExitPlayed;
+  }
+  const bool both = options.computer == ComputerSeat::both;
+  ComputerPlayer computer(both || options.computer == ComputerSeat::player1,
+                          both || options.computer == ComputerSeat::player2, options.level, options.think,
+                          seed_or_random(options.seed));
+  run_game(&computer);
   return kExitPlayed;
 }
 
@@ -93,6 +112,7 @@ int run_program(int argc, char** argv) {
     for (const std::string_view line : kVersion) write_line(line);
     return kExitPlayed;
   }
+  if (options.analyse) return run_analysis(options);
   return play(options);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console/board_view.hpp"
+#include "console/computer_player.hpp"
 #include "console/end_of_game.hpp"
 #include "console/line_output.hpp"
 #include "console/texts.hpp"
@@ -21,6 +22,14 @@ constexpr std::size_t kTokensPerMove = 4;
 void refuse(std::string_view message) {
   write_line("");
   write_line(message);
+}
+
+// The computer's stroke, shown on the line below its prompt where a player's
+// typing would stand.
+Move computer_stroke(ComputerPlayer& computer) {
+  const Move stroke = computer.choose(segment_board).stroke;
+  write_line(move_text(stroke));
+  return stroke;
 }
 
 }  // namespace
@@ -41,7 +50,8 @@ void play_pass(GameState& state) {
   draw_board_between_empty_lines();
   write_line(player1_to_move(state) ? kPlayer1Prompt : kPlayer2Prompt);
 
-  const std::optional<Move> entered = read_move();
+  const bool computer_to_move = state.computer != nullptr && state.computer->plays(player1_to_move(state));
+  const std::optional<Move> entered = computer_to_move ? computer_stroke(*state.computer) : read_move();
   if (!entered) {
     // The input has ended: there is no one left to play, so stop quietly.
     state.quit_requested = true;
@@ -63,9 +73,11 @@ void play_pass(GameState& state) {
   if (!state.restart_pending) ++state.turn;
 }
 
-void run_game() {
+void run_game() { run_game(nullptr); }
+
+void run_game(ComputerPlayer* computer) {
   clear_board(segment_board);
-  GameState state{0, false, false};
+  GameState state{0, false, false, computer};
   while (!state.quit_requested) play_pass(state);
 }
 

@@ -8,11 +8,15 @@
 
 namespace kanji {
 
+class ComputerPlayer;
+
 // The loop's state for the life of the process, beside the board itself.
 struct GameState {
   std::int32_t turn;     // strokes recorded in this game; even: Player 1 to move
   bool restart_pending;  // this pass restarted the game, so turn stays put
   bool quit_requested;   // the loop ends after this pass
+  // Plays the seats it holds; nullptr when two people share the keyboard.
+  ComputerPlayer* computer = nullptr;
 };
 
 // The player to move in this pass, who also wins if this pass's stroke
@@ -28,5 +32,8 @@ void play_pass(GameState& state);
 
 // Clears the board and plays passes until the players quit or the input ends.
 void run_game();
+
+// The same with the computer playing the seats it holds.
+void run_game(ComputerPlayer* computer);
 
 }  // namespace kanji
