@@ -1,0 +1,305 @@
+// Figures of the computer player: time per hard move, proof horizon, heuristic quality, strength, one long game.
+//
+// usage: engine_benchmarks moves|horizon|heuristic|strength|game [--quick] [--think SECONDS] [--games N]
+//
+// Every position comes from random safe play with a fixed seed, so every run
+// measures the same positions. Each timed move starts from a fresh engine
+// with the default table, as a new game's first thinking move would.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/bits.hpp"
+#include "engine/engine.hpp"
+#include "engine/move_order.hpp"
+#include "engine/playouts.hpp"
+#include "engine/safety.hpp"
+
+namespace {
+
+using kanji::Engine;
+using kanji::EngineChoice;
+using kanji::Level;
+using kanji::Value;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint64_t kSeed = 20261216;
+constexpr double kLateMarginMs = 50.0;
+
+struct Options {
+  bool quick = false;
+  double think_seconds = 1.0;
+  int games = 200;
+};
+
+std::chrono::nanoseconds seconds_to_ns(double seconds) {
+  return std::chrono::nanoseconds(static_cast<std::int64_t>(seconds * 1e9));
+}
+
+double ms_since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Random safe positions of exactly `strokes` strokes that leave a safe stroke.
+std::vector<std::uint64_t> sample_positions(int strokes, int count, std::mt19937_64& random) {
+  std::vector<std::uint64_t> positions;
+  while (static_cast<int>(positions.size()) < count) {
+    const std::uint64_t drawn = kanji::random_safe_position(strokes, random);
+    if (kanji::count_bits(drawn) == strokes && kanji::safe_strokes(drawn) != 0) positions.push_back(drawn);
+  }
+  return positions;
+}
+
+struct TimedMove {
+  double ms;
+  bool proved;
+  std::uint64_t nodes;
+};
+
+TimedMove timed_hard_move(std::uint64_t drawn, std::chrono::nanoseconds think, std::mt19937_64& random) {
+  Engine engine;
+  const Clock::time_point start = Clock::now();
+  const EngineChoice choice = engine.choose(drawn, Level::hard, think, random);
+  return TimedMove{ms_since(start), choice.value != Value::unknown, engine.last_nodes()};
+}
+
+int run_moves(const Options& options) {
+  const std::chrono::nanoseconds think = seconds_to_ns(options.think_seconds);
+  std::printf("hard move with think %.3f s, fresh engine (default table) for each position\n", options.think_seconds);
+  std::printf("%7s %7s %11s %11s %8s %13s %12s\n", "strokes", "samples", "median ms", "max ms", "proved",
+              "median nodes", "nodes/s");
+  std::mt19937_64 random(kSeed);
+  double worst_late = 0;
+  for (int strokes = 0; strokes <= 20; ++strokes) {
+    const int samples = options.quick ? 2 : (strokes < 8 ? 5 : 20);
+    std::vector<double> times;
+    std::vector<double> nodes;
+    double node_total = 0;
+    double ms_total = 0;
+    int proved = 0;
+    for (const std::uint64_t drawn : sample_positions(strokes, samples, random)) {
+      const TimedMove move = timed_hard_move(drawn, think, random);
+      times.push_back(move.ms);
+      nodes.push_back(static_cast<double>(move.nodes));
+      node_total += static_cast<double>(move.nodes);
+      ms_total += move.ms;
+      proved += move.proved ? 1 : 0;
+      worst_late = std::max(worst_late, move.ms - options.think_seconds * 1e3);
+    }
+    std::printf("%7d %7d %11.1f %11.1f %7d%% %13.0f %12.0f\n", strokes, samples, median(times),
+                *std::max_element(times.begin(), times.end()), 100 * proved / samples, median(nodes),
+                ms_total > 0 ? node_total / ms_total * 1e3 : 0.0);
+  }
+  std::printf("latest return after the thinking time: %+.1f ms (target: at most %+.0f ms): %s\n", worst_late,
+              kLateMarginMs, worst_late <= kLateMarginMs ? "met" : "NOT met");
+  return 0;
+}
+
+// From `highest` strokes down: the share of sampled positions that hard
+// proves within the thinking time. A count stops at its second unproved
+// position once 99 % can no longer be reached.
+int run_horizon(const Options& options) {
+  const std::chrono::nanoseconds think = seconds_to_ns(options.think_seconds);
+  const int samples = options.quick ? 10 : 100;
+  const int allowed = samples / 100;
+  std::printf("proof horizon: %d positions a stroke count, think %.3f s, fresh engine each\n", samples,
+              options.think_seconds);
+  std::mt19937_64 random(kSeed + 1);
+  int horizon = -1;
+  for (int strokes = 12; strokes >= 0; --strokes) {
+    int proved = 0;
+    int tried = 0;
+    std::vector<double> times;
+    for (const std::uint64_t drawn : sample_positions(strokes, samples, random)) {
+      const TimedMove move = timed_hard_move(drawn, think, random);
+      ++tried;
+      proved += move.proved ? 1 : 0;
+      if (move.proved) times.push_back(move.ms);
+      if (tried - proved > allowed) break;
+    }
+    const bool enough = tried - proved <= allowed;
+    std::printf("  %2d strokes: %3d of %3d proved%s; median time of a proof %.1f ms\n", strokes, proved, tried,
+                enough ? "" : " (stopped)", times.empty() ? 0.0 : median(times));
+    if (!enough) break;
+    horizon = strokes;
+  }
+  std::printf("proof horizon at think %.3f s: %d strokes (target: 8 or fewer)\n", options.think_seconds, horizon);
+  return 0;
+}
+
+// How often each way of choosing picks a winning stroke in won positions,
+// the winning strokes known from the solver.
+int run_heuristic(const Options& options) {
+  const int samples = options.quick ? 10 : 200;
+  std::mt19937_64 random(kSeed + 2);
+  std::printf("winning strokes chosen in %d won positions of 10 to 14 strokes (solver-proved)\n", samples);
+  double random_share = 0;
+  int fewest_replies = 0;
+  int medium = 0;
+  int long_playouts = 0;
+  int positions = 0;
+  Engine solver_engine;
+  kanji::TranspositionTable table(kanji::kDefaultTableBytes);
+  while (positions < samples) {
+    const int strokes = 10 + static_cast<int>(random() % 5);
+    const std::uint64_t drawn = sample_positions(strokes, 1, random)[0];
+    kanji::SolveStats stats;
+    const Clock::time_point far = Clock::now() + std::chrono::hours(1);
+    if (kanji::solve(drawn, table, far, stats) != Value::win) continue;
+    std::uint64_t winning = 0;
+    const std::uint64_t safe = kanji::safe_strokes(drawn);
+    for (std::uint64_t rest = safe; rest != 0; rest &= rest - 1) {
+      const int segment = kanji::lowest_bit(rest);
+      if (kanji::solve(drawn | kanji::segment_bit(segment), table, far, stats) == Value::loss) {
+        winning |= kanji::segment_bit(segment);
+      }
+    }
+    ++positions;
+    random_share += static_cast<double>(kanji::count_bits(winning)) / kanji::count_bits(safe);
+    const kanji::StrokeOrder order = kanji::order_strokes(kanji::safe_replies(drawn));
+    fewest_replies += (winning & kanji::segment_bit(order.strokes[0].segment)) != 0 ? 1 : 0;
+    Engine engine(1 << 16);
+    const EngineChoice choice = engine.choose(drawn, Level::medium, std::chrono::seconds(10), random);
+    medium += (winning & kanji::segment_bit(kanji::segment_of(choice.stroke))) != 0 ? 1 : 0;
+    const int best = kanji::best_by_playouts(drawn, safe, kanji::PlayoutBudget{1024, far}, random);
+    long_playouts += (winning & kanji::segment_bit(best)) != 0 ? 1 : 0;
+  }
+  const auto share = [positions](double count) { return 100.0 * count / positions; };
+  std::printf("  random safe stroke (easy):               %5.1f %% (expected share)\n", share(random_share));
+  std::printf("  fewest safe replies:                     %5.1f %%\n", share(fewest_replies));
+  std::printf("  playouts, %4d per stroke (medium):      %5.1f %%\n", kanji::kMediumPlayouts, share(medium));
+  std::printf("  playouts, 1024 per stroke:               %5.1f %%\n", share(long_playouts));
+  return 0;
+}
+
+const char* level_name(Level level) {
+  switch (level) {
+    case Level::easy:
+      return "easy";
+    case Level::medium:
+      return "medium";
+    case Level::hard:
+      return "hard";
+  }
+  return "?";
+}
+
+struct GameResult {
+  int winner;               // 0: the first player, 1: the second
+  bool proved_win_lost[2];  // a side claimed a proved win and still lost
+  double latest_return_ms;  // the most any move ran past the thinking time
+};
+
+// One game; each side keeps its own engine (and table) for the whole game.
+GameResult play_game(Level first, Level second, std::chrono::nanoseconds think, std::mt19937_64& random) {
+  Engine engines[2] = {Engine(), Engine()};
+  const Level levels[2] = {first, second};
+  bool proved_win[2] = {false, false};
+  GameResult result{-1, {false, false}, 0};
+  std::uint64_t drawn = 0;
+  for (int mover = 0;; mover = 1 - mover) {
+    const Clock::time_point start = Clock::now();
+    const EngineChoice choice = engines[mover].choose(drawn, levels[mover], think, random);
+    result.latest_return_ms =
+        std::max(result.latest_return_ms, ms_since(start) - std::chrono::duration<double, std::milli>(think).count());
+    if (choice.value == Value::win && levels[mover] == Level::hard) proved_win[mover] = true;
+    const kanji::Move move = choice.stroke;
+    drawn |= kanji::segment_bit(kanji::segment_of(move));
+    // A completed kanji shows as a pattern with no missing segment.
+    for (const std::uint64_t pattern : kanji::kPlacedPatterns) {
+      if ((pattern & ~drawn) == 0) {
+        result.winner = mover;
+        result.proved_win_lost[1 - mover] = proved_win[1 - mover];
+        return result;
+      }
+    }
+  }
+}
+
+int run_strength(const Options& options) {
+  const std::chrono::nanoseconds think = seconds_to_ns(options.think_seconds);
+  const int games = options.quick ? 4 : options.games;
+  const Level levels[] = {Level::easy, Level::medium, Level::hard};
+  std::printf("strength: %d games a pairing, each level first in half of them, think %.3f s a move\n", games,
+              options.think_seconds);
+  std::printf("  %-16s %10s %10s %14s %14s\n", "pairing", "wins of A", "wins of B", "A as first", "B as first");
+  std::mt19937_64 random(kSeed + 3);
+  int proved_then_lost = 0;
+  int hard_proved_games = 0;
+  double latest = 0;
+  for (std::size_t a = 0; a < 3; ++a) {
+    for (std::size_t b = a; b < 3; ++b) {
+      int wins[2] = {0, 0};
+      int wins_first[2] = {0, 0};
+      for (int game = 0; game < games; ++game) {
+        const bool a_first = game % 2 == 0;
+        const GameResult result =
+            a_first ? play_game(levels[a], levels[b], think, random) : play_game(levels[b], levels[a], think, random);
+        const int winner_is_a = (result.winner == 0) == a_first ? 0 : 1;
+        ++wins[winner_is_a];
+        if (result.winner == 0) ++wins_first[winner_is_a];
+        proved_then_lost += (result.proved_win_lost[0] ? 1 : 0) + (result.proved_win_lost[1] ? 1 : 0);
+        latest = std::max(latest, result.latest_return_ms);
+        (void)hard_proved_games;
+      }
+      std::string pairing = std::string(level_name(levels[a])) + " - " + level_name(levels[b]);
+      std::printf("  %-16s %10d %10d %14d %14d\n", pairing.c_str(), wins[0], wins[1], wins_first[0], wins_first[1]);
+    }
+  }
+  std::printf("  A and B: the two levels of the pairing; \"as first\": games won as Player 1\n");
+  std::printf("games lost by hard after it had proved a win: %d\n", proved_then_lost);
+  std::printf("latest return after the thinking time: %+.1f ms\n", latest);
+  return proved_then_lost == 0 ? 0 : 1;
+}
+
+// One game of hard against hard with the default thinking time and table,
+// for the peak memory of a whole game (measured by the caller).
+int run_game(const Options& options) {
+  std::mt19937_64 random(kSeed + 4);
+  const GameResult result = play_game(Level::hard, Level::hard, seconds_to_ns(options.think_seconds), random);
+  std::printf("hard against hard, think %.3f s: Player %d won\n", options.think_seconds, result.winner + 1);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s moves|horizon|heuristic|strength|game [--quick] [--think S] [--games N]\n",
+                 argv[0]);
+    return 2;
+  }
+  Options options;
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--quick") == 0) {
+      options.quick = true;
+    } else if (std::strcmp(argv[i], "--think") == 0 && i + 1 < argc) {
+      options.think_seconds = std::atof(argv[++i]);
+    } else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc) {
+      options.games = std::atoi(argv[++i]);
+    } else {
+      std::fprintf(stderr, "%s: unknown option %s\n", argv[0], argv[i]);
+      return 2;
+    }
+  }
+  const std::string mode = argv[1];
+  if (mode == "moves") return run_moves(options);
+  if (mode == "horizon") return run_horizon(options);
+  if (mode == "heuristic") return run_heuristic(options);
+  if (mode == "strength") return run_strength(options);
+  if (mode == "game") return run_game(options);
+  std::fprintf(stderr, "%s: unknown mode %s\n", argv[0], mode.c_str());
+  return 2;
+}
