@@ -56,6 +56,9 @@ def cases():
                PLAY_INPUT, ENGLISH_SCREEN + PLAY, args=["--lang=en"])
     yield Case("english_is_ascii_in_utf8_too", "--lang=en --encoding=utf-8 is the English screen",
                PLAY_INPUT, ENGLISH_SCREEN + PLAY, args=["--lang=en", "--encoding=utf-8"])
+    yield Case("computer_options_that_are_good", "the largest seed, a fractional and the longest think parse",
+               b"", RULES_SCREEN + turn(EMPTY_GRID, 1),
+               args=["--seed=18446744073709551615", "--think=.5", "--think=3600", "--level=easy", "--computer=2"])
     yield Case("japanese_by_name", "--lang=ja is the default screen", PLAY_INPUT, RULES_SCREEN + PLAY,
                args=["--lang", "ja"])
     yield Case("english_wait_takes_one_byte", "the English screen's wait takes only the first byte, as ever",
@@ -78,6 +81,17 @@ def cases():
     yield bad("bad_lang", ["--lang", "fr"], "invalid value 'fr' for '--lang' (choose ja or en)")
     yield bad("value_for_a_flag", ["--help=yes"], "option '--help' takes no value")
     yield bad("error_before_help", ["--foo", "--help"], "unknown option '--foo'")
+    yield bad("ambiguous_beginning", ["--l=en"], "option '--l' is ambiguous; possibilities: '--lang' '--level'")
+    yield bad("bad_computer", ["--computer=3"], "invalid value '3' for '--computer' (choose 1, 2 or both)")
+    yield bad("bad_level", ["--level", "expert"],
+              "invalid value 'expert' for '--level' (choose easy, medium or hard)")
+    for think in ["-1", "abc", "1.2.3", "3600.5", "1e3", "", "."]:
+        yield bad("bad_think_%r" % think, ["--think=" + think],
+                  "invalid value '%s' for '--think' (choose seconds from 0 to 3600, such as 1 or 0.5)" % think)
+    for seed in ["-1", "18446744073709551616", "0x10", "1.5"]:
+        yield bad("bad_seed_%s" % seed, ["--seed", seed],
+                  "invalid value '%s' for '--seed' (choose a whole number from 0 to 18446744073709551615)" % seed)
+    yield bad("analyse_takes_no_value", ["--analyse=yes"], "option '--analyse' takes no value")
     yield bad("good_options_then_a_bad_one", ["--lang=en", "--encoding=utf-8", "extra"],
               "unexpected argument 'extra'")
 
