@@ -1,12 +1,16 @@
 """Failures of standard input and output, each on a real descriptor of the real program.
 
-usage: io_failures.py -- PROGRAM [ARGS...]
+usage: io_failures.py [--windows] -- PROGRAM [ARGS...]
 
 For each case: the exit status, standard error byte for byte, and standard
 output: exactly the normal output when the run should succeed, exactly its
 first bytes (nothing repeated, nothing garbled) when a write failed, and the
-output up to the first read when a read failed. POSIX only: the cases use
-/dev/full, rlimits, signal dispositions, O_NONBLOCK and a pseudo-terminal.
+output up to the first read when a read failed.
+
+With --windows (a Windows build run under wine), only the cases that a
+Windows program can meet run, lines end in CR LF, and for a failed read only
+the start of the message is compared, since the C runtime names the reason
+its own way (wine gives EINVAL for a directory and for a closed descriptor).
 """
 
 import fcntl
@@ -25,6 +29,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from transcript import EMPTY_GRID, OUT_OF_RANGE, RULES_SCREEN, encode, grid, refused, turn  # noqa: E402
 
 DEADLINE = 30.0
+WINDOWS = "--windows" in sys.argv[1:sys.argv.index("--")]
+NEWLINE = b"\r\n" if WINDOWS else b"\n"
 STROKE = (1, 1, 2, 1)
 
 
@@ -33,19 +39,21 @@ def refusals(count):
     lines = RULES_SCREEN + turn(EMPTY_GRID, 1)
     for _ in range(count):
         lines += refused(OUT_OF_RANGE) + turn(EMPTY_GRID, 1)
-    return b"\n" + b"9 9 9 9\n" * count, encode(lines, b"\n")
+    return b"\n" + b"9 9 9 9\n" * count, encode(lines, NEWLINE)
 
 
 def write_error(reason):
-    return b"kanji-duel: error writing standard output: " + reason + b"\n"
+    return b"kanji-duel: error writing standard output: " + reason + NEWLINE
 
 
 def read_error(reason):
-    return b"kanji-duel: error reading standard input: " + reason + b"\n"
+    if WINDOWS:
+        return b"kanji-duel: error reading standard input: "
+    return b"kanji-duel: error reading standard input: " + reason + NEWLINE
 
 
-RULES_ONLY = encode(RULES_SCREEN, b"\n")
-AFTER_ONE_STROKE = encode(RULES_SCREEN + turn(EMPTY_GRID, 1) + turn(grid(STROKE), 2), b"\n")
+RULES_ONLY = encode(RULES_SCREEN, NEWLINE)
+AFTER_ONE_STROKE = encode(RULES_SCREEN + turn(EMPTY_GRID, 1) + turn(grid(STROKE), 2), NEWLINE)
 
 
 def ignoring(*signals):
@@ -226,6 +234,11 @@ CASES = [
 ]
 
 
+# What a Windows program meets too: no signals, rlimits, non-blocking
+# descriptors or terminals there.
+WINDOWS_CASES = ["stdout_dev_full", "stdout_closed", "stdin_directory", "stdin_closed"]
+
+
 def check(case, program):
     name, about, run, status, err_expected, out_expected = case
     try:
@@ -236,7 +249,11 @@ def check(case, program):
     faults = []
     if got_status != status:
         faults.append("exit status %s, expected %s" % (got_status, status))
-    if err != err_expected:
+    if WINDOWS and err_expected.endswith(b": "):
+        one_line = err.startswith(err_expected) and err.endswith(NEWLINE) and err.count(NEWLINE) == 1
+        if not one_line:
+            faults.append("standard error %r, expected one line starting %r" % (err[:200], err_expected))
+    elif err != err_expected:
         faults.append("standard error %r, expected %r" % (err[:200], err_expected))
     if out_expected[0] == "exact":
         if out != out_expected[1]:
@@ -264,8 +281,9 @@ def first_difference(a, b):
 
 def main():
     program = sys.argv[sys.argv.index("--") + 1:]
-    failed = [case[0] for case in CASES if not check(case, program)]
-    print("%d passed, %d failed" % (len(CASES) - len(failed), len(failed)))
+    cases = [case for case in CASES if not WINDOWS or case[0] in WINDOWS_CASES]
+    failed = [case[0] for case in cases if not check(case, program)]
+    print("%d passed, %d failed" % (len(cases) - len(failed), len(failed)))
     sys.exit(1 if failed else 0)
 
 
