@@ -1,6 +1,6 @@
 """Plays one game of kanji-duel in a real terminal (tmux) and checks each screen.
 
-usage: tmux_game.py [--utf8] -- PROGRAM [ARGS...]
+usage: tmux_game.py [--utf8 | --computer] -- PROGRAM [ARGS...]
 
 The game runs in a private tmux server (its socket in a temporary directory)
 with a fixed 100 x 50 window. The test types as a person would (send-keys)
@@ -16,7 +16,10 @@ By default the rules screen's Japanese lines are Shift_JIS bytes, which a
 UTF-8 tmux shows mangled, and only its ASCII lines are checked. With --utf8
 (the program started with --encoding=utf-8) the Japanese heading and the
 line that asks for Enter must read correctly too, with no converter between
-the program and the terminal.
+the program and the terminal. With --computer (the program started with
+--computer=2) the test plays Player 1 against the computer for a few
+strokes, reading each of the computer's strokes off the screen and checking
+the grid that follows it, then ends the input with Ctrl-D.
 
 Exit status: 0 passed, 1 failed, 77 skipped because tmux is missing (with
 KANJI_DUEL_REQUIRE_TMUX=1 in the environment a missing tmux fails instead).
@@ -103,7 +106,9 @@ class Containing:
 def matches(lines, expected):
     if lines is None or len(lines) != len(expected):
         return False
-    return all(want.text in got if isinstance(want, Containing) else want == got for got, want in zip(lines, expected))
+    return all(
+        isinstance(want, Any) or (want.text in got if isinstance(want, Containing) else want == got)
+        for got, want in zip(lines, expected))
 
 
 def contains_block(screen, block):
@@ -300,6 +305,55 @@ def play(terminal, program, workdir, utf8):
     game.wait_for_exit(status_file)
 
 
+class Any:
+    """A screen line whose text the test reads rather than knows."""
+
+    def __str__(self):
+        return "(any line)"
+
+
+def play_against_computer(terminal, program, workdir):
+    status_file = os.path.join(workdir, "status")
+    command = " ".join(shlex.quote(part) for part in program)
+    terminal.start('%s; s=$?; echo "exit=$s" > %s; echo "exit=$s"' % (command, shlex.quote(status_file)))
+    game = Game(terminal)
+    game.wait_for("rules screen up to its last line", SHAPE_PICTURE + ["", Containing("Enter")])
+    game.type_line("")
+    game.wait_for("empty grid and Player 1's prompt after Enter", [""] + grid() + ["", PROMPT[1]])
+
+    strokes = []
+    for typed_stroke in [(0, 0, 1, 0), (4, 4, 4, 3), (2, 2, 3, 2)]:
+        typed = "%d %d %d %d" % typed_stroke
+        x1, y1, x2, y2 = typed_stroke
+        strokes.append((min(x1, x2), min(y1, y2), max(x1, x2), max(y1, y2)))
+        game.type_line(typed)
+        # The human's stroke, the computer's prompt and its stroke, then the
+        # human's prompt again under the grid with both strokes.
+        layout = [PROMPT[1], typed, ""] + grid(*strokes) + ["", PROMPT[2], Any(), ""]
+        game.wait_for("%s drawn, the computer answers" % typed, layout + [Any()] * 10 + ["", PROMPT[1]])
+        screen = game.above_cursor(len(layout) + 12)
+        answer = tuple(int(n) for n in screen[len(layout) - 2].split())
+        if len(answer) != 4 or answer in strokes:
+            game.fail("the computer's line is no new stroke", ["four numbers"])
+        strokes.append(answer)
+        game.wait_for("the computer's %d %d %d %d drawn, Player 1 asked" % answer,
+                      ["", PROMPT[2], "%d %d %d %d" % answer, ""] + grid(*strokes) + ["", PROMPT[1]])
+
+    terminal.run("send-keys", "-t", "game", "C-d")
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
+        if os.path.exists(status_file):
+            with open(status_file) as status:
+                recorded = status.read().strip()
+            if recorded == "exit=0":
+                print("ok: the program exited with status 0 at the end of input")
+                return
+            if recorded:
+                game.fail("the program ended with %s" % recorded, ["exit=0"])
+        time.sleep(POLL)
+    game.fail("the program did not end at Ctrl-D", ["exit=0"])
+
+
 def main():
     args = sys.argv[1:]
     if "--" not in args or args.index("--") + 1 == len(args):
@@ -307,6 +361,7 @@ def main():
         return 2
     program = args[args.index("--") + 1 :]
     utf8 = "--utf8" in args[: args.index("--")]
+    computer = "--computer" in args[: args.index("--")]
     tmux = shutil.which("tmux")
     if tmux is None:
         if os.environ.get("KANJI_DUEL_REQUIRE_TMUX") == "1":
@@ -317,7 +372,10 @@ def main():
     with tempfile.TemporaryDirectory(prefix="kanji-duel-terminal-") as workdir:
         terminal = Terminal(tmux, workdir)
         try:
-            play(terminal, program, workdir, utf8)
+            if computer:
+                play_against_computer(terminal, program, workdir)
+            else:
+                play(terminal, program, workdir, utf8)
         except Failure as failure:
             print("FAIL: %s" % failure)
             return 1
