@@ -4,13 +4,13 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/board_view.hpp"
+#include "console/output_sink.hpp"
 #include "console/token_reader.hpp"
 #include "core/kanji_patterns.hpp"
 #include "core/move_rules.hpp"
@@ -180,48 +180,51 @@ void BM_ToCoordinate_10000Digits(benchmark::State& state) {
 }
 BENCHMARK(BM_ToCoordinate_10000Digits);
 
-// std::cout writes into `buffer` while this is alive, as the game's stream would.
-struct CoutInto {
-  explicit CoutInto(std::streambuf* buffer) : saved(std::cout.rdbuf(buffer)) {}
-  ~CoutInto() { std::cout.rdbuf(saved); }
-  std::streambuf* saved;
+// The game's standard output as a string in memory, kept from one call to
+// the next as a stream's buffer would be.
+struct MemoryOutput : kanji::OutputSink {
+  std::string bytes;
+  void write(std::string_view piece) override { bytes.append(piece); }
+};
+
+// The game's standard output is `sink` while this is alive.
+struct OutputInto {
+  explicit OutputInto(kanji::OutputSink* sink) : saved(kanji::set_standard_output(sink)) {}
+  ~OutputInto() { kanji::set_standard_output(saved); }
+  kanji::OutputSink* saved;
 };
 
 void BM_DrawBoard_InMemoryStream(benchmark::State& state) {
   draw_near_win(kanji::segment_board, false);
-  std::ostringstream screen;
-  const CoutInto redirect(screen.rdbuf());
+  MemoryOutput screen;
+  const OutputInto redirect(&screen);
   for (auto _ : state) {
-    screen.seekp(0);
+    screen.bytes.clear();
     kanji::draw_board();
   }
   kanji::clear_board(kanji::segment_board);
 }
 BENCHMARK(BM_DrawBoard_InMemoryStream);
 
-// Floor of the drawing: the same ten lines, already rendered, written to the
-// same kind of stream with the same write, newline and flush per line.
+// Floor of the drawing: the same ten lines, already rendered with their
+// newlines, handed to the same output one write each.
 void BM_Floor_WriteTenRenderedLines(benchmark::State& state) {
   draw_near_win(kanji::segment_board, false);
   std::vector<std::string> lines;
   {
-    std::ostringstream capture;
-    const CoutInto redirect(capture.rdbuf());
+    MemoryOutput capture;
+    const OutputInto redirect(&capture);
     kanji::draw_board();
-    std::istringstream rendered(capture.str());
-    for (std::string line; std::getline(rendered, line);) lines.push_back(line);
+    std::istringstream rendered(capture.bytes);
+    for (std::string line; std::getline(rendered, line);) lines.push_back(line + "\n");
   }
   kanji::clear_board(kanji::segment_board);
   if (lines.size() != 10) state.SkipWithError("draw_board did not write ten lines");
-  std::ostringstream screen;
-  const CoutInto redirect(screen.rdbuf());
+  MemoryOutput screen;
+  kanji::OutputSink& out = screen;
   for (auto _ : state) {
-    screen.seekp(0);
-    for (const std::string& line : lines) {
-      std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
-      std::cout.put('\n');
-      std::cout.flush();
-    }
+    screen.bytes.clear();
+    for (const std::string& line : lines) out.write(line);
   }
 }
 BENCHMARK(BM_Floor_WriteTenRenderedLines);
