@@ -1,6 +1,7 @@
 // Negamax over safe strokes with a transposition table and a deadline.
 #include "engine/solver.hpp"
 
+#include "engine/bits.hpp"
 #include "engine/move_order.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
@@ -8,6 +9,11 @@
 namespace kanji {
 
 namespace {
+
+// Below this many strokes a node first looks up each of its strokes in the
+// table: one of them may be a known loss for the opponent, which saves the
+// search of all strokes ordered before it.
+constexpr int kFewestStrokesForChildProbes = 20;
 
 class Search {
  public:
@@ -25,9 +31,14 @@ class Search {
     if (table_.probe(key, win)) return win ? Value::win : Value::loss;
 
     const std::uint64_t first_node = stats_.nodes;
-    const StrokeOrder order = order_strokes(safe_replies(drawn));
+    const SafeReplies replies = safe_replies(drawn);
+    const StrokeOrder order = order_strokes(replies);
     // No safe reply: the opponent loses at once; not worth a table entry.
     if (order.count > 0 && order.strokes[0].safe_after == 0) return Value::win;
+    if (count_bits(drawn) < kFewestStrokesForChildProbes && has_known_winning_stroke(drawn, order)) {
+      table_.store(key, true, stats_.nodes - first_node + 1);
+      return Value::win;
+    }
     Value value = Value::loss;
     for (int i = 0; i < order.count; ++i) {
       const Value reply = value_of(drawn | segment_bit(order.strokes[static_cast<std::size_t>(i)].segment));
@@ -42,6 +53,16 @@ class Search {
   }
 
  private:
+  // True when the table holds a loss for the opponent after one of the strokes.
+  bool has_known_winning_stroke(std::uint64_t drawn, const StrokeOrder& order) const {
+    for (int i = 0; i < order.count; ++i) {
+      const std::uint64_t after = drawn | segment_bit(order.strokes[static_cast<std::size_t>(i)].segment);
+      bool opponent_wins = true;
+      if (table_.probe(canonical_key(after), opponent_wins) && !opponent_wins) return true;
+    }
+    return false;
+  }
+
   TranspositionTable& table_;
   std::chrono::steady_clock::time_point deadline_;
   SolveStats& stats_;
