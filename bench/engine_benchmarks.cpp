@@ -32,8 +32,11 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint64_t kSeed = 20261216;
 constexpr double kLateMarginMs = 50.0;
 
+// --quick: a check that everything runs, in seconds, with think 0.05 s
+// unless --think is given; not figures to quote.
 struct Options {
   bool quick = false;
+  bool think_given = false;
   double think_seconds = 1.0;
   int games = 200;
 };
@@ -202,16 +205,17 @@ struct GameResult {
   double latest_return_ms;  // the most any move ran past the thinking time
 };
 
-// One game; each side keeps its own engine (and table) for the whole game.
-GameResult play_game(Level first, Level second, std::chrono::nanoseconds think, std::mt19937_64& random) {
-  Engine engines[2] = {Engine(), Engine()};
+// One game; each engine (and its table) is kept for the whole game.
+GameResult play_game(Engine& first_engine, Level first, Engine& second_engine, Level second,
+                     std::chrono::nanoseconds think, std::mt19937_64& random) {
+  Engine* engines[2] = {&first_engine, &second_engine};
   const Level levels[2] = {first, second};
   bool proved_win[2] = {false, false};
   GameResult result{-1, {false, false}, 0};
   std::uint64_t drawn = 0;
   for (int mover = 0;; mover = 1 - mover) {
     const Clock::time_point start = Clock::now();
-    const EngineChoice choice = engines[mover].choose(drawn, levels[mover], think, random);
+    const EngineChoice choice = engines[mover]->choose(drawn, levels[mover], think, random);
     result.latest_return_ms =
         std::max(result.latest_return_ms, ms_since(start) - std::chrono::duration<double, std::milli>(think).count());
     if (choice.value == Value::win && levels[mover] == Level::hard) proved_win[mover] = true;
@@ -237,7 +241,6 @@ int run_strength(const Options& options) {
   std::printf("  %-16s %10s %10s %14s %14s\n", "pairing", "wins of A", "wins of B", "A as first", "B as first");
   std::mt19937_64 random(kSeed + 3);
   int proved_then_lost = 0;
-  int hard_proved_games = 0;
   double latest = 0;
   for (std::size_t a = 0; a < 3; ++a) {
     for (std::size_t b = a; b < 3; ++b) {
@@ -245,14 +248,16 @@ int run_strength(const Options& options) {
       int wins_first[2] = {0, 0};
       for (int game = 0; game < games; ++game) {
         const bool a_first = game % 2 == 0;
-        const GameResult result =
-            a_first ? play_game(levels[a], levels[b], think, random) : play_game(levels[b], levels[a], think, random);
+        Engine first_engine;
+        Engine second_engine;
+        const Level first = a_first ? levels[a] : levels[b];
+        const Level second = a_first ? levels[b] : levels[a];
+        const GameResult result = play_game(first_engine, first, second_engine, second, think, random);
         const int winner_is_a = (result.winner == 0) == a_first ? 0 : 1;
         ++wins[winner_is_a];
         if (result.winner == 0) ++wins_first[winner_is_a];
         proved_then_lost += (result.proved_win_lost[0] ? 1 : 0) + (result.proved_win_lost[1] ? 1 : 0);
         latest = std::max(latest, result.latest_return_ms);
-        (void)hard_proved_games;
       }
       std::string pairing = std::string(level_name(levels[a])) + " - " + level_name(levels[b]);
       std::printf("  %-16s %10d %10d %14d %14d\n", pairing.c_str(), wins[0], wins[1], wins_first[0], wins_first[1]);
@@ -264,12 +269,15 @@ int run_strength(const Options& options) {
   return proved_then_lost == 0 ? 0 : 1;
 }
 
-// One game of hard against hard with the default thinking time and table,
-// for the peak memory of a whole game (measured by the caller).
+// One game of hard against hard with the default thinking time, one engine
+// with the default table playing both sides, for the peak memory of a whole
+// game (measured by the caller).
 int run_game(const Options& options) {
   std::mt19937_64 random(kSeed + 4);
-  const GameResult result = play_game(Level::hard, Level::hard, seconds_to_ns(options.think_seconds), random);
-  std::printf("hard against hard, think %.3f s: Player %d won\n", options.think_seconds, result.winner + 1);
+  Engine engine;
+  const GameResult result =
+      play_game(engine, Level::hard, engine, Level::hard, seconds_to_ns(options.think_seconds), random);
+  std::printf("hard against hard, one engine, think %.3f s: Player %d won\n", options.think_seconds, result.winner + 1);
   return 0;
 }
 
@@ -287,6 +295,7 @@ int main(int argc, char** argv) {
       options.quick = true;
     } else if (std::strcmp(argv[i], "--think") == 0 && i + 1 < argc) {
       options.think_seconds = std::atof(argv[++i]);
+      options.think_given = true;
     } else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc) {
       options.games = std::atoi(argv[++i]);
     } else {
@@ -294,6 +303,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (options.quick && !options.think_given) options.think_seconds = 0.05;
   const std::string mode = argv[1];
   if (mode == "moves") return run_moves(options);
   if (mode == "horizon") return run_horizon(options);
