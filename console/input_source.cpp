@@ -10,13 +10,13 @@ namespace kanji {
 
 bool InputSource::fill() {
   if (ended_) return false;
-  next_ = 0;
-  end_ = 0;
+  next_ = block_.data();
+  end_ = block_.data();
   // A read that fails leaves the input ended, with nothing left to take.
   ended_ = true;
   const std::size_t got = read_block(block_.data(), block_.size());
-  end_ = got < block_.size() ? got : block_.size();
-  ended_ = end_ == 0;
+  end_ = block_.data() + (got < block_.size() ? got : block_.size());
+  ended_ = got == 0;
   return !ended_;
 }
 

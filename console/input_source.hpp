@@ -22,7 +22,7 @@ class InputSource {
 
   // The next byte (0 to 255) without taking it, or kEnd; reads the next
   // block when this one is used up, which may throw IoFailure.
-  int peek() { return next_ != end_ || fill() ? static_cast<unsigned char>(block_[next_]) : kEnd; }
+  int peek() { return next_ != end_ || fill() ? static_cast<unsigned char>(*next_) : kEnd; }
 
   // Takes the byte that peek gave; only after a peek that gave a byte.
   void advance() { ++next_; }
@@ -39,9 +39,12 @@ class InputSource {
  private:
   bool fill();
 
+  // The bytes of the block not yet taken are [next_, end_). Pointers rather
+  // than counts: a store to a caller's counter (a token's length) cannot
+  // alias them, so they stay in registers while a long token is read.
   std::array<char, kBlockBytes> block_{};
-  std::size_t next_ = 0;
-  std::size_t end_ = 0;
+  const char* next_ = block_.data();
+  const char* end_ = block_.data();
   bool ended_ = false;
 };
 
