@@ -17,8 +17,8 @@ using Clock = std::chrono::steady_clock;
 
 // The share of the thinking time the hard level gives the solver at the root;
 // playouts get the rest when it proves nothing.
-constexpr int kSolverShareNumerator = 4;
-constexpr int kSolverShareDenominator = 5;
+constexpr int kSolverShareNumerator = 9;
+constexpr int kSolverShareDenominator = 10;
 
 EngineChoice choice(int segment, Value value) { return EngineChoice{segment_move(segment), value}; }
 
@@ -38,7 +38,9 @@ EngineChoice Engine::choose(std::uint64_t drawn, Level level, std::chrono::nanos
     case Level::easy:
       return choice(pick_bit(random, safe), Value::unknown);
     case Level::medium:
-      return choice(best_by_playouts(drawn, safe, PlayoutBudget{kMediumPlayouts, start + think}, random),
+      // A fixed number of playouts, whatever the clock says, so that a seed
+      // gives the same game on every machine; they take a few milliseconds.
+      return choice(best_by_playouts(drawn, safe, PlayoutBudget{kMediumPlayouts, Clock::time_point::max()}, random),
                     Value::unknown);
     case Level::hard:
       break;

@@ -24,9 +24,9 @@ struct EngineChoice {
   Value value;
 };
 
-// The transposition table's default size: 64 MiB. Its pages are taken from
+// The transposition table's default size: 16 MiB. Its pages are taken from
 // the system only as the search first writes them.
-inline constexpr std::size_t kDefaultTableBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kDefaultTableBytes = std::size_t{16} << 20;
 
 // Playouts per candidate stroke at the medium level.
 inline constexpr int kMediumPlayouts = 64;
@@ -41,7 +41,8 @@ class Engine {
   // kanji. Every level takes an immediate win when there is one (value win).
   // easy: otherwise a random safe stroke, or any stroke when none is safe.
   // medium: otherwise the safe stroke whose random playouts (kMediumPlayouts
-  // each) win most often. hard: the solver's proved choice when it finishes
+  // each, never cut short, so that easy and medium play the same strokes
+  // for the same seed on every machine) win most often. hard: the solver's proved choice when it finishes
   // within `think` (a winning stroke, or in a lost position the stroke that
   // leaves the opponent the fewest winning replies); otherwise playouts for
   // the rest of the time among the strokes not proved losing. Returns within

@@ -176,6 +176,31 @@ TEST(EngineChooser, SameSeedSameChoices) {
   }
 }
 
+// The strokes of seed 1 from the empty grid, the same on every platform the
+// tests run on (transcripts of games with a fixed seed depend on it).
+TEST(EngineChooser, SeedOnePlaysTheSameStrokesEverywhere) {
+  struct Case {
+    Level level;
+    std::vector<Move> strokes;
+  };
+  const Case cases[] = {
+      {Level::easy, {{4, 0, 4, 1}, {0, 0, 1, 0}, {3, 3, 3, 4}, {2, 3, 2, 4}, {1, 0, 2, 0}, {4, 1, 4, 2}}},
+      {Level::medium, {{3, 1, 3, 2}, {0, 2, 0, 3}, {2, 3, 3, 3}, {0, 0, 1, 0}, {2, 3, 2, 4}, {1, 0, 1, 1}}},
+  };
+  for (const Case& c : cases) {
+    Engine engine(kTestTable);
+    std::mt19937_64 random(1);
+    std::uint64_t drawn = 0;
+    std::vector<Move> played;
+    for (std::size_t i = 0; i < c.strokes.size(); ++i) {
+      const EngineChoice choice = engine.choose(drawn, c.level, milliseconds(1000), random);
+      played.push_back(choice.stroke);
+      drawn |= segment_bit(segment_of(choice.stroke));
+    }
+    EXPECT_EQ(played, c.strokes);
+  }
+}
+
 // Gives the values it was made with, in order.
 class ScriptedGenerator {
  public:
