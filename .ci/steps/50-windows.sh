@@ -49,7 +49,7 @@ ctest --test-dir "$build" --output-on-failure
 # where it may not skip.
 rc_file=$(mktemp)
 tmux new-session -d -s kanji-duel-wine-console -x 120 -y 40 \
-  "KANJI_DUEL_REQUIRE_CONSOLE=1 wine $build/tests/platform_test.exe --gtest_filter='ConsoleCodePage.*'; echo \$? >$rc_file"
+  "KANJI_DUEL_REQUIRE_CONSOLE=1 wine $build/tests/platform_test.exe --gtest_filter='ConsoleOutput.*'; echo \$? >$rc_file"
 for _ in $(seq 120); do [[ -s $rc_file ]] && break; sleep 0.5; done
 tmux kill-session -t kanji-duel-wine-console 2>/dev/null || true
 console_status=$(cat "$rc_file"); rm -f "$rc_file"

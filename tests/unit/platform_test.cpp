@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,6 +18,11 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+#include "console/input_source.hpp"
+#include "console/io_failure.hpp"
+#include "console/output_sink.hpp"
+#include "console/program.hpp"
 #endif
 
 namespace kanji {
@@ -106,28 +114,115 @@ TEST(ConsoleCodePage, OutputThatIsNoConsoleIsLeftAlone) {
   EXPECT_EQ(changed, kCodePageUnchanged);
 }
 
-// Needs standard output to be a console: the Windows CI step runs this test
-// again in a terminal (under wine, a terminal is a console), with
-// KANJI_DUEL_REQUIRE_CONSOLE set so that it cannot pass by skipping.
-TEST(ConsoleCodePage, AConsoleShowsUtf8AndGetsItsCodePageBack) {
-  DWORD mode = 0;
-  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0 || GetConsoleOutputCP() == 0) {
-    if (std::getenv("KANJI_DUEL_REQUIRE_CONSOLE") != nullptr) FAIL() << "standard output is no console";
-    GTEST_SKIP() << "standard output is no console";
+// These need standard output to be a console: the Windows CI step runs
+// them again in a terminal (under wine, a terminal is a console), with
+// KANJI_DUEL_REQUIRE_CONSOLE set so that they cannot pass by skipping.
+class ConsoleOutput : public testing::Test {
+ protected:
+  void SetUp() override {
+    DWORD mode = 0;
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0 || GetConsoleOutputCP() == 0) {
+      if (std::getenv("KANJI_DUEL_REQUIRE_CONSOLE") != nullptr) FAIL() << "standard output is no console";
+      GTEST_SKIP() << "standard output is no console";
+    }
+    // Start from Japanese where the system has it, else from the console's
+    // own code page, which is not UTF-8 on a new console.
+    before_ = SetConsoleOutputCP(932) != 0 ? 932 : GetConsoleOutputCP();
+    ASSERT_NE(before_, static_cast<UINT>(CP_UTF8));
   }
-  // Start from Japanese where the system has it, else from the console's
-  // own code page, which is not UTF-8 on a new console.
-  const UINT before = SetConsoleOutputCP(932) != 0 ? 932 : GetConsoleOutputCP();
-  ASSERT_NE(before, static_cast<UINT>(CP_UTF8));
+  UINT before_ = 0;
+};
 
+TEST_F(ConsoleOutput, ShowsUtf8AndGetsItsCodePageBack) {
   const CodePage previous = use_utf8_console_output();
   const UINT during = GetConsoleOutputCP();
   restore_console_output(previous);
   const UINT after = GetConsoleOutputCP();
 
-  EXPECT_EQ(previous, before);
+  EXPECT_EQ(previous, before_);
   EXPECT_EQ(during, static_cast<UINT>(CP_UTF8));
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(after, before_);
+}
+
+// The game's input from a string; each read notes the console's code page,
+// which is the one the game runs with.
+class InputNotingCodePage : public InputSource {
+ public:
+  explicit InputNotingCodePage(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::vector<UINT> code_pages;
+
+ protected:
+  std::size_t read_block(char* buffer, std::size_t size) override {
+    code_pages.push_back(GetConsoleOutputCP());
+    const std::size_t count = std::min(size, bytes_.size() - taken_);
+    std::copy_n(bytes_.data() + taken_, count, buffer);
+    taken_ += count;
+    return count;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t taken_ = 0;
+};
+
+// Keeps the game's output off the console; fails after `limit` bytes when
+// a limit is given.
+class DiscardingOutput : public OutputSink {
+ public:
+  explicit DiscardingOutput(std::size_t limit = SIZE_MAX) : limit_(limit) {}
+  void write(std::string_view bytes) override {
+    written_ += bytes.size();
+    if (written_ > limit_) throw io_failure("writing", "standard output", ENOSPC);
+  }
+
+ private:
+  std::size_t limit_;
+  std::size_t written_ = 0;
+};
+
+// Runs the whole program with --encoding=utf-8 on `input`; gives whether
+// the output failed.
+bool run_utf8_game(InputNotingCodePage& input, DiscardingOutput& output) {
+  InputSource* const real_in = set_standard_input(&input);
+  OutputSink* const real_out = set_standard_output(&output);
+  const char* argv[] = {"kanji-duel", "--encoding=utf-8", nullptr};
+  bool failed = false;
+  try {
+    run_program(2, const_cast<char**>(argv));
+  } catch (const IoFailure&) {
+    failed = true;
+  }
+  set_standard_output(real_out);
+  set_standard_input(real_in);
+  return failed;
+}
+
+// 山 upright in the top-left window, drawn by Player 1 while Player 2 draws
+// strokes far from it.
+const std::string kWinByPlayer1 =
+    "\n0 1 0 2\n4 4 4 3\n0 2 1 2\n4 3 4 2\n1 0 1 1\n3 4 4 4\n1 1 1 2\n3 3 3 4\n1 2 2 2\n0 4 1 4\n2 1 2 2\n";
+
+TEST_F(ConsoleOutput, TheGameRunsInUtf8AndPutsTheCodePageBackOnEveryWayOut) {
+  const struct {
+    const char* way_out;
+    std::string input;
+    std::size_t output_limit;
+  } cases[] = {
+      {"the end of input at the rules screen", "", SIZE_MAX},
+      {"the end of input in play", "\n1 1 2 1\n", SIZE_MAX},
+      {"n after a win", kWinByPlayer1 + "n\n", SIZE_MAX},
+      {"ten answers that are neither y nor n", kWinByPlayer1 + "a b c d e f g h i j\n", SIZE_MAX},
+      {"a failed write", "\n1 1 2 1\n", 2000},
+  };
+  for (const auto& c : cases) {
+    InputNotingCodePage input(c.input);
+    DiscardingOutput output(c.output_limit);
+    const bool failed = run_utf8_game(input, output);
+    EXPECT_EQ(failed, c.output_limit != SIZE_MAX) << c.way_out;
+    ASSERT_FALSE(input.code_pages.empty()) << c.way_out;
+    for (const UINT during : input.code_pages) EXPECT_EQ(during, static_cast<UINT>(CP_UTF8)) << c.way_out;
+    EXPECT_EQ(GetConsoleOutputCP(), before_) << c.way_out;
+  }
 }
 
 #endif
