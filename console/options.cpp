@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace kanji {
 
@@ -113,6 +115,24 @@ std::string bad_value(std::string_view value, const OptionSpec& spec, std::strin
          std::string(choices) + ")";
 }
 
+// Sets `choice` to the value named `value`, or gives the error that lists
+// the names, as in "(choose ja or en)".
+template <typename Choice>
+std::string choose(std::string_view value, const OptionSpec& spec,
+                   std::initializer_list<std::pair<std::string_view, Choice>> named, Choice& choice) {
+  std::string names;
+  std::size_t index = 0;
+  for (const auto& [name, meaning] : named) {
+    if (name == value) {
+      choice = meaning;
+      return {};
+    }
+    names += std::string(index == 0 ? "" : index + 1 == named.size() ? " or " : ", ") + std::string(name);
+    ++index;
+  }
+  return bad_value(value, spec, names);
+}
+
 // Applies one option; gives an error for a value it does not take.
 std::string apply(const OptionSpec& spec, std::string_view value, Options& options) {
   switch (spec.id) {
@@ -123,47 +143,20 @@ std::string apply(const OptionSpec& spec, std::string_view value, Options& optio
       options.version = true;
       return {};
     case OptionId::encoding:
-      if (value == "shift_jis") {
-        options.encoding = EncodingChoice::shift_jis;
-      } else if (value == "utf-8") {
-        options.encoding = EncodingChoice::utf8;
-      } else if (value == "auto") {
-        options.encoding = EncodingChoice::automatic;
-      } else {
-        return bad_value(value, spec, "shift_jis, utf-8 or auto");
-      }
-      return {};
+      return choose(value, spec,
+                    {{"shift_jis", EncodingChoice::shift_jis},
+                     {"utf-8", EncodingChoice::utf8},
+                     {"auto", EncodingChoice::automatic}},
+                    options.encoding);
     case OptionId::lang:
-      if (value == "ja") {
-        options.language = Language::japanese;
-      } else if (value == "en") {
-        options.language = Language::english;
-      } else {
-        return bad_value(value, spec, "ja or en");
-      }
-      return {};
+      return choose(value, spec, {{"ja", Language::japanese}, {"en", Language::english}}, options.language);
     case OptionId::computer:
-      if (value == "1") {
-        options.computer = ComputerSeat::player1;
-      } else if (value == "2") {
-        options.computer = ComputerSeat::player2;
-      } else if (value == "both") {
-        options.computer = ComputerSeat::both;
-      } else {
-        return bad_value(value, spec, "1, 2 or both");
-      }
-      return {};
+      return choose(value, spec,
+                    {{"1", ComputerSeat::player1}, {"2", ComputerSeat::player2}, {"both", ComputerSeat::both}},
+                    options.computer);
     case OptionId::level:
-      if (value == "easy") {
-        options.level = Level::easy;
-      } else if (value == "medium") {
-        options.level = Level::medium;
-      } else if (value == "hard") {
-        options.level = Level::hard;
-      } else {
-        return bad_value(value, spec, "easy, medium or hard");
-      }
-      return {};
+      return choose(value, spec, {{"easy", Level::easy}, {"medium", Level::medium}, {"hard", Level::hard}},
+                    options.level);
     case OptionId::think:
       if (const std::optional<std::chrono::nanoseconds> think = parse_seconds(value)) {
         options.think = *think;
