@@ -203,6 +203,8 @@ struct GameResult {
   int winner;               // 0: the first player, 1: the second
   bool proved_win_lost[2];  // a side claimed a proved win and still lost
   double latest_return_ms;  // the most any move ran past the thinking time
+  int strokes;              // strokes drawn when the game ended
+  int first_proof;          // strokes drawn before the first move with a proved value, -1 for none
 };
 
 // One game; each engine (and its table) is kept for the whole game.
@@ -211,7 +213,7 @@ GameResult play_game(Engine& first_engine, Level first, Engine& second_engine, L
   Engine* engines[2] = {&first_engine, &second_engine};
   const Level levels[2] = {first, second};
   bool proved_win[2] = {false, false};
-  GameResult result{-1, {false, false}, 0};
+  GameResult result{-1, {false, false}, 0, 0, -1};
   std::uint64_t drawn = 0;
   for (int mover = 0;; mover = 1 - mover) {
     const Clock::time_point start = Clock::now();
@@ -219,12 +221,14 @@ GameResult play_game(Engine& first_engine, Level first, Engine& second_engine, L
     result.latest_return_ms =
         std::max(result.latest_return_ms, ms_since(start) - std::chrono::duration<double, std::milli>(think).count());
     if (choice.value == Value::win && levels[mover] == Level::hard) proved_win[mover] = true;
+    if (choice.value != Value::unknown && result.first_proof < 0) result.first_proof = kanji::count_bits(drawn);
     const kanji::Move move = choice.stroke;
     drawn |= kanji::segment_bit(kanji::segment_of(move));
     // A completed kanji shows as a pattern with no missing segment.
     for (const std::uint64_t pattern : kanji::kPlacedPatterns) {
       if ((pattern & ~drawn) == 0) {
         result.winner = mover;
+        result.strokes = kanji::count_bits(drawn);
         result.proved_win_lost[1 - mover] = proved_win[1 - mover];
         return result;
       }
@@ -236,14 +240,14 @@ int run_strength(const Options& options) {
   const std::chrono::nanoseconds think = seconds_to_ns(options.think_seconds);
   const int games = options.quick ? 4 : options.games;
   const Level levels[] = {Level::easy, Level::medium, Level::hard};
-  std::printf("strength: %d games a pairing, each level first in half of them, think %.3f s a move\n", games,
+  std::printf("strength: %d games for each pair of levels, each first in half of them, think %.3f s a move\n", games,
               options.think_seconds);
   std::printf("  %-16s %10s %10s %14s %14s\n", "pairing", "wins of A", "wins of B", "A as first", "B as first");
   std::mt19937_64 random(kSeed + 3);
   int proved_then_lost = 0;
   double latest = 0;
   for (std::size_t a = 0; a < 3; ++a) {
-    for (std::size_t b = a; b < 3; ++b) {
+    for (std::size_t b = a + 1; b < 3; ++b) {
       int wins[2] = {0, 0};
       int wins_first[2] = {0, 0};
       for (int game = 0; game < games; ++game) {
@@ -277,7 +281,9 @@ int run_game(const Options& options) {
   Engine engine;
   const GameResult result =
       play_game(engine, Level::hard, engine, Level::hard, seconds_to_ns(options.think_seconds), random);
-  std::printf("hard against hard, one engine, think %.3f s: Player %d won\n", options.think_seconds, result.winner + 1);
+  std::printf(
+      "hard against hard, one engine, think %.3f s: Player %d won with stroke %d; first proved move after %d strokes\n",
+      options.think_seconds, result.winner + 1, result.strokes, result.first_proof);
   return 0;
 }
 
