@@ -71,6 +71,46 @@ constexpr std::uint64_t canonical_key(std::uint64_t set) {
   return key;
 }
 
+// A set in all four turns at once, index = quarter turns. A turn is a
+// permutation, so adding a stroke to each copy is one OR each: the search
+// keeps a position's four copies and gets each next key without the tables.
+struct TurnedSets {
+  std::array<std::uint64_t, kTurns> sets;
+};
+
+inline constexpr std::array<std::array<std::uint64_t, kSegmentCount>, kTurns> kTurnedSegments = [] {
+  std::array<std::array<std::uint64_t, kSegmentCount>, kTurns> turned{};
+  for (int turns = 0; turns < kTurns; ++turns) {
+    for (int segment = 0; segment < kSegmentCount; ++segment) {
+      turned[static_cast<std::size_t>(turns)][static_cast<std::size_t>(segment)] = rotate(segment_bit(segment), turns);
+    }
+  }
+  return turned;
+}();
+
+constexpr TurnedSets turned_sets(std::uint64_t set) {
+  TurnedSets turned{};
+  for (int turns = 0; turns < kTurns; ++turns) turned.sets[static_cast<std::size_t>(turns)] = rotate(set, turns);
+  return turned;
+}
+
+constexpr TurnedSets turned_with(const TurnedSets& turned, int segment) {
+  TurnedSets with = turned;
+  for (std::size_t turns = 0; turns < kTurns; ++turns) {
+    with.sets[turns] |= kTurnedSegments[turns][static_cast<std::size_t>(segment)];
+  }
+  return with;
+}
+
+// canonical_key of the set whose four turns these are.
+constexpr std::uint64_t canonical_key(const TurnedSets& turned) {
+  std::uint64_t key = turned.sets[0];
+  for (std::size_t turns = 1; turns < kTurns; ++turns) {
+    if (turned.sets[turns] < key) key = turned.sets[turns];
+  }
+  return key;
+}
+
 constexpr bool rotations_permute_segments_and_patterns() {
   for (int segment = 0; segment < kSegmentCount; ++segment) {
     if (rotate(rotate(segment_bit(segment), 1), 3) != segment_bit(segment)) return false;
@@ -87,6 +127,8 @@ constexpr bool rotations_permute_segments_and_patterns() {
 
 static_assert(turn_segment_clockwise(horizontal_segment(0, 0)) == vertical_segment(4, 0));
 static_assert(turn_segment_clockwise(vertical_segment(0, 0)) == horizontal_segment(3, 0));
+static_assert(canonical_key(turned_with(turned_sets(kPlacedPatterns[5]), 39)) ==
+              canonical_key(kPlacedPatterns[5] | segment_bit(39)));
 static_assert(rotations_permute_segments_and_patterns(),
               "a quarter turn must permute the segments and take every placed pattern to a placed pattern");
 

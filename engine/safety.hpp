@@ -46,8 +46,8 @@ constexpr std::uint64_t safe_strokes(std::uint64_t drawn) {
 
 // The safe strokes of a safe set, and for each of them the strokes it takes
 // away from the safe ones: the other two missing segments of each pattern
-// that misses three including it. The safe strokes after stroke s are then
-// exactly safe & ~segment_bit(s) & ~taken[s].
+// that misses three including it (with s itself). The safe strokes after
+// stroke s are then exactly safe & ~segment_bit(s) & ~taken[s].
 struct SafeReplies {
   std::uint64_t safe;
   std::array<std::uint64_t, kSegmentCount> taken;
@@ -64,9 +64,9 @@ constexpr SafeReplies safe_replies(std::uint64_t drawn) {
     if (one_more == 0) {
       endangered |= missing;
     } else if ((one_more & (one_more - 1)) == 0) {
+      // Each stroke's own bit comes along; safe_after removes it anyway.
       for (std::uint64_t rest = missing; rest != 0; rest &= rest - 1) {
-        const int segment = lowest_bit(rest);
-        replies.taken[static_cast<std::size_t>(segment)] |= missing & ~segment_bit(segment);
+        replies.taken[static_cast<std::size_t>(lowest_bit(rest))] |= missing;
       }
     }
   }

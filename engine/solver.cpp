@@ -20,13 +20,14 @@ class Search {
   Search(TranspositionTable& table, std::chrono::steady_clock::time_point deadline, SolveStats& stats)
       : table_(table), deadline_(deadline), stats_(stats) {}
 
-  // The value for the player to move in a safe set.
-  Value value_of(std::uint64_t drawn) {
+  // The value for the player to move in a safe set, given in its four turns.
+  Value value_of(const TurnedSets& turned) {
+    const std::uint64_t drawn = turned.sets[0];
     if (++stats_.nodes % kNodesPerClockCheck == 0 && std::chrono::steady_clock::now() >= deadline_) {
       out_of_time_ = true;
     }
     if (out_of_time_) return Value::unknown;
-    const std::uint64_t key = canonical_key(drawn);
+    const std::uint64_t key = canonical_key(turned);
     bool win = false;
     if (table_.probe(key, win)) return win ? Value::win : Value::loss;
 
@@ -35,13 +36,13 @@ class Search {
     const StrokeOrder order = order_strokes(replies);
     // No safe reply: the opponent loses at once; not worth a table entry.
     if (order.count > 0 && order.strokes[0].safe_after == 0) return Value::win;
-    if (count_bits(drawn) < kFewestStrokesForChildProbes && has_known_winning_stroke(drawn, order)) {
+    if (count_bits(drawn) < kFewestStrokesForChildProbes && has_known_winning_stroke(turned, order)) {
       table_.store(key, true, stats_.nodes - first_node + 1);
       return Value::win;
     }
     Value value = Value::loss;
     for (int i = 0; i < order.count; ++i) {
-      const Value reply = value_of(drawn | segment_bit(order.strokes[static_cast<std::size_t>(i)].segment));
+      const Value reply = value_of(turned_with(turned, order.strokes[static_cast<std::size_t>(i)].segment));
       if (reply == Value::unknown) return Value::unknown;
       if (reply == Value::loss) {
         value = Value::win;
@@ -54,9 +55,9 @@ class Search {
 
  private:
   // True when the table holds a loss for the opponent after one of the strokes.
-  bool has_known_winning_stroke(std::uint64_t drawn, const StrokeOrder& order) const {
+  bool has_known_winning_stroke(const TurnedSets& turned, const StrokeOrder& order) const {
     for (int i = 0; i < order.count; ++i) {
-      const std::uint64_t after = drawn | segment_bit(order.strokes[static_cast<std::size_t>(i)].segment);
+      const TurnedSets after = turned_with(turned, order.strokes[static_cast<std::size_t>(i)].segment);
       bool opponent_wins = true;
       if (table_.probe(canonical_key(after), opponent_wins) && !opponent_wins) return true;
     }
@@ -76,7 +77,7 @@ Value solve(std::uint64_t drawn, TranspositionTable& table, std::chrono::steady_
   if (!is_safe(drawn)) return Value::win;
   if (std::chrono::steady_clock::now() >= deadline) return Value::unknown;
   Search search(table, deadline, stats);
-  return search.value_of(drawn);
+  return search.value_of(turned_sets(drawn));
 }
 
 }  // namespace kanji
