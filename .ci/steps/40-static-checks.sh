@@ -11,6 +11,8 @@ echo "clang-format: ${#cxx_files[@]} files formatted"
 # The compile commands of the warnings-as-errors build give clang-tidy the
 # project's own flags.
 cmake --preset ci >/dev/null
-mapfile -t sources < <(git ls-files 'core/*.cpp' 'engine/*.cpp' 'console/*.cpp')
+# The Windows side of the platform interface needs the Windows headers: the
+# mingw build compiles it with every warning as an error (50-windows.sh).
+mapfile -t sources < <(git ls-files 'core/*.cpp' 'engine/*.cpp' 'console/*.cpp' ':!console/platform_windows.cpp')
 clang-tidy -p build-ci --quiet "${sources[@]}" 2> >(grep -v 'warnings generated' >&2)
 echo "clang-tidy: ${#sources[@]} sources clean"
