@@ -2,9 +2,11 @@
 //
 // usage: engine_benchmarks moves|horizon|heuristic|strength|game [--quick] [--think SECONDS] [--games N]
 //
-// Every position comes from random safe play with a fixed seed, so every run
-// measures the same positions. Each timed move starts from a fresh engine
-// with the default table, as a new game's first thinking move would.
+// Every position comes from random safe play with a fixed seed, drawn from a
+// generator of its own (the engine's choices, which depend on the clock,
+// draw from another), so every run measures the same positions. Each timed
+// move starts from a fresh engine with the default table, as a new game's
+// first thinking move would.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -84,6 +86,7 @@ int run_moves(const Options& options) {
   std::printf("%7s %7s %11s %11s %8s %13s %12s\n", "strokes", "samples", "median ms", "max ms", "proved",
               "median nodes", "nodes/s");
   std::mt19937_64 random(kSeed);
+  std::mt19937_64 engine_random(kSeed + 10);
   double worst_late = 0;
   for (int strokes = 0; strokes <= 20; ++strokes) {
     const int samples = options.quick ? 2 : (strokes < 8 ? 5 : 20);
@@ -93,7 +96,7 @@ int run_moves(const Options& options) {
     double ms_total = 0;
     int proved = 0;
     for (const std::uint64_t drawn : sample_positions(strokes, samples, random)) {
-      const TimedMove move = timed_hard_move(drawn, think, random);
+      const TimedMove move = timed_hard_move(drawn, think, engine_random);
       times.push_back(move.ms);
       nodes.push_back(static_cast<double>(move.nodes));
       node_total += static_cast<double>(move.nodes);
@@ -120,13 +123,14 @@ int run_horizon(const Options& options) {
   std::printf("proof horizon: %d positions a stroke count, think %.3f s, fresh engine each\n", samples,
               options.think_seconds);
   std::mt19937_64 random(kSeed + 1);
+  std::mt19937_64 engine_random(kSeed + 11);
   int horizon = -1;
   for (int strokes = 12; strokes >= 0; --strokes) {
     int proved = 0;
     int tried = 0;
     std::vector<double> times;
     for (const std::uint64_t drawn : sample_positions(strokes, samples, random)) {
-      const TimedMove move = timed_hard_move(drawn, think, random);
+      const TimedMove move = timed_hard_move(drawn, think, engine_random);
       ++tried;
       proved += move.proved ? 1 : 0;
       if (move.proved) times.push_back(move.ms);
