@@ -187,6 +187,22 @@ def stdin_non_blocking_late_data(program):
     return game.returncode, out, err
 
 
+def stdin_terminal_non_blocking(program):
+    """Standard input a terminal left O_NONBLOCK, as an earlier program may leave it; typed slowly, then Ctrl-D."""
+    master, slave = pty.openpty()
+    fcntl.fcntl(slave, fcntl.F_SETFL, fcntl.fcntl(slave, fcntl.F_GETFL) | os.O_NONBLOCK)
+    game = subprocess.Popen(program, stdin=slave, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    os.close(slave)
+    try:
+        for typed in (b"\n", b"1 1 2 1\n", b"\x04"):
+            time.sleep(0.2)
+            os.write(master, typed)
+        out, err = game.communicate(timeout=DEADLINE)
+    finally:
+        os.close(master)
+    return game.returncode, out, err
+
+
 def stdin_terminal_hangs_up(program):
     """Standard input a pseudo-terminal; Enter and a stroke are typed, then the terminal closes."""
     master, slave = pty.openpty()
@@ -229,6 +245,8 @@ CASES = [
      1, read_error(b"Bad file descriptor"), ("exact", RULES_ONLY)),
     ("stdin_non_blocking_late_data", "standard input a non-blocking pipe, Enter and the stroke come late",
      stdin_non_blocking_late_data, 0, b"", ("exact", AFTER_ONE_STROKE)),
+    ("stdin_terminal_non_blocking", "standard input a non-blocking terminal, typed slowly, then Ctrl-D",
+     stdin_terminal_non_blocking, 0, b"", ("exact", AFTER_ONE_STROKE)),
     ("stdin_terminal_hangs_up", "standard input a terminal that closes while the game waits (EIO)",
      stdin_terminal_hangs_up, 0, b"", ("exact", AFTER_ONE_STROKE)),
 ]
