@@ -89,9 +89,12 @@ int Engine::hardest_for_opponent(std::uint64_t drawn, std::uint64_t safe, Clock:
   int widest = lowest_bit(safe);
   for (std::uint64_t rest = safe; rest != 0; rest &= rest - 1) {
     const int segment = lowest_bit(rest);
+    if (count_bits(safe_after(replies, segment)) > count_bits(safe_after(replies, widest))) widest = segment;
+  }
+  for (std::uint64_t rest = safe; rest != 0; rest &= rest - 1) {
+    const int segment = lowest_bit(rest);
     const std::uint64_t after = drawn | segment_bit(segment);
     const std::uint64_t opponent_safe = safe_after(replies, segment);
-    if (count_bits(opponent_safe) > count_bits(safe_after(replies, widest))) widest = segment;
     int winning = 0;
     bool finished = true;
     for (std::uint64_t reply = opponent_safe; reply != 0 && finished; reply &= reply - 1) {

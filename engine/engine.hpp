@@ -38,15 +38,17 @@ class Engine {
   explicit Engine(std::size_t table_bytes = kDefaultTableBytes);
 
   // A stroke for the player to move in `drawn`, a set without a completed
-  // kanji. Every level takes an immediate win when there is one (value win).
-  // easy: otherwise a random safe stroke, or any stroke when none is safe.
-  // medium: otherwise the safe stroke whose random playouts (kMediumPlayouts
-  // each, never cut short, so that easy and medium play the same strokes
-  // for the same seed on every machine) win most often. hard: the solver's proved choice when it finishes
-  // within `think` (a winning stroke, or in a lost position the stroke that
-  // leaves the opponent the fewest winning replies); otherwise playouts for
-  // the rest of the time among the strokes not proved losing. Returns within
-  // `think` and a few milliseconds.
+  // kanji. Every level takes an immediate win when there is one (value
+  // win), and plays any stroke when none is safe (value loss). Otherwise:
+  // easy: a random safe stroke.
+  // medium: the safe stroke whose random playouts (kMediumPlayouts each)
+  //   win most often. The playouts are never cut short, so a seed gives the
+  //   same strokes on every machine at easy and medium; they take a few ms.
+  // hard: the solver's proved choice when it finishes within 90 % of
+  //   `think`: a winning stroke, or in a lost position the stroke that leaves
+  //   the opponent the fewest winning replies. Otherwise playouts for the
+  //   rest of the time among the strokes not proved to lose.
+  // Returns within `think` and a few milliseconds.
   EngineChoice choose(std::uint64_t drawn, Level level, std::chrono::nanoseconds think, std::mt19937_64& random);
 
   // Nodes the solver searched during the last call of choose.
