@@ -27,6 +27,7 @@ struct EngineChoice {
 // The transposition table's default size: 16 MiB. Its pages are taken from
 // the system only as the search first writes them.
 inline constexpr std::size_t kDefaultTableBytes = std::size_t{16} << 20;
+static_assert(kDefaultTableBytes <= std::size_t{256} << 20, "the default table must stay within 256 MiB");
 
 // Playouts per candidate stroke at the medium level.
 inline constexpr int kMediumPlayouts = 64;
