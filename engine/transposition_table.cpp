@@ -33,7 +33,7 @@ constexpr std::uint64_t slot_work(std::uint64_t slot) {
 }  // namespace
 
 TranspositionTable::TranspositionTable(std::size_t bytes) : bucket_count_(1), index_shift_(64) {
-  while (bucket_count_ * 2 * sizeof(Bucket) <= bytes) {
+  while (bucket_count_ <= bytes / (2 * sizeof(Bucket))) {
     bucket_count_ *= 2;
     --index_shift_;
   }

@@ -146,6 +146,12 @@ TEST(EngineSolver, CutOffSearchStoresOnlyProvedValues) {
   }
 }
 
+TEST(EngineTranspositionTable, SizeIsTheLargestPowerOfTwoOfBucketsWithinTheBudget) {
+  const std::pair<std::size_t, std::size_t> sizes[] = {
+      {0, 32}, {63, 32}, {64, 64}, {100, 64}, {kSmallTable, kSmallTable}, {kSmallTable + 31, kSmallTable}};
+  for (const auto& [budget, bytes] : sizes) EXPECT_EQ(TranspositionTable(budget).bytes(), bytes) << budget;
+}
+
 TEST(EngineTranspositionTable, KeepsTheCostliestProofsOfAFullBucket) {
   TranspositionTable table(1);  // a single bucket of four slots
   EXPECT_EQ(table.bytes(), 4 * sizeof(std::uint64_t));
