@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <cstring>
 #include <string>
 
 #include "console/platform.hpp"
@@ -69,11 +70,52 @@ unsigned int transfer_size(std::size_t size) {
   return static_cast<unsigned int>(size < kLargestTransfer ? size : kLargestTransfer);
 }
 
+// The console behind a descriptor, or nullptr when it writes to a file or
+// a pipe.
+HANDLE console_of(int descriptor) {
+  const HANDLE handle = GetStdHandle(descriptor == kStandardError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0 ? handle : nullptr;
+}
+
+// Room for any line the game writes, with its CR LF.
+constexpr std::size_t kConsoleLineBytes = 512;
+
+// A console is given the bytes themselves, which it shows in its output code
+// page: the C runtime's _write may first decode them in the C locale's code
+// page, which turns UTF-8 and Shift_JIS into other characters. Up to and
+// including the first LF of `data`, written as one line with CR LF; gives
+// the bytes of `data` that went out.
+Transfer write_console(HANDLE console, const char* data, std::size_t size) {
+  const auto* newline = static_cast<const char*>(std::memchr(data, '\n', size));
+  const std::size_t text = newline != nullptr ? static_cast<std::size_t>(newline - data) : size;
+  char line[kConsoleLineBytes];
+  const char* out = data;
+  std::size_t out_size = text;
+  if (newline != nullptr && text + 2 <= sizeof line) {
+    std::memcpy(line, data, text);
+    line[text] = '\r';
+    line[text + 1] = '\n';
+    out = line;
+    out_size = text + 2;
+  }
+  DWORD written = 0;
+  if (out_size > 0 && WriteFile(console, out, static_cast<DWORD>(transfer_size(out_size)), &written, nullptr) == 0) {
+    return {0, EIO};
+  }
+  if (out == line) return {written == out_size ? text + 1 : 0, written == out_size ? 0 : EIO};
+  if (written < text || newline == nullptr) return {written, 0};
+  // A line too long for the buffer: its CR LF goes after it.
+  if (WriteFile(console, "\r\n", 2, &written, nullptr) == 0 || written != 2) return {text, EIO};
+  return {text + 1, 0};
+}
+
 // The C runtime's descriptors stay in text mode, as the runtime opens them:
 // _write turns each LF into CR LF, and _read takes CR LF as LF and Ctrl-Z
 // as the end of the input. Windows descriptors never block part-way, so
 // there is nothing to wait for.
 Transfer write_descriptor(int descriptor, const char* data, std::size_t size) {
+  if (const HANDLE console = console_of(descriptor)) return write_console(console, data, size);
   const int written = _write(descriptor, data, transfer_size(size));
   if (written < 0) return {0, errno};
   return {static_cast<std::size_t>(written), 0};

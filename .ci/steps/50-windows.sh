@@ -56,6 +56,10 @@ console_status=$(cat "$rc_file"); rm -f "$rc_file"
 [[ $console_status == 0 ]] || { echo "FAIL: the console code-page test in a terminal (status '${console_status}')" >&2; exit 1; }
 echo "console code page: switched to UTF-8 and back in a wine console"
 
+# A whole game with --encoding=utf-8 in that terminal: the Japanese heading
+# must read correctly off the screen, as on a Windows console.
+python3 tests/terminal/tmux_game.py --utf8 --emulated -- wine "$build/kanji-duel.exe" --encoding=utf-8
+
 # The .zip, unpacked and played: the .exe in it plays the short scripted game.
 (cd "$build" && cpack -G ZIP)
 zip_file=$(ls "$build"/kanji-duel-*-win64.zip)

@@ -1,6 +1,6 @@
 """Plays one game of kanji-duel in a real terminal (tmux) and checks each screen.
 
-usage: tmux_game.py [--utf8 | --computer] -- PROGRAM [ARGS...]
+usage: tmux_game.py [--utf8 | --computer] [--emulated] -- PROGRAM [ARGS...]
 
 The game runs in a private tmux server (its socket in a temporary directory)
 with a fixed 100 x 50 window. The test types as a person would (send-keys)
@@ -19,7 +19,10 @@ line that asks for Enter must read correctly too, with no converter between
 the program and the terminal. With --computer (the program started with
 --computer=2) the test plays Player 1 against the computer for a few
 strokes, reading each of the computer's strokes off the screen and checking
-the grid that follows it, then ends the input with Ctrl-D.
+the grid that follows it, then ends the input with Ctrl-D. With --emulated
+(the program runs under an emulator such as wine, which waits for input in
+calls of its own) the test does not ask Linux whether the program is
+blocked reading, and goes by the screen alone.
 
 Exit status: 0 passed, 1 failed, 77 skipped because tmux is missing (with
 KANJI_DUEL_REQUIRE_TMUX=1 in the environment a missing tmux fails instead).
@@ -37,6 +40,7 @@ SKIPPED = 77
 WIDTH, HEIGHT = 100, 50
 DEADLINE = float(os.environ.get("KANJI_DUEL_TERMINAL_DEADLINE", "15"))
 POLL = 0.02
+EMULATED = False
 
 # --- what a person should see ------------------------------------------------
 
@@ -218,7 +222,7 @@ class Game:
         while time.monotonic() < end:
             if self.program is None:
                 self.program = child_of(self.terminal.pane_pid())
-            waiting = self.program is not None and blocked_reading_stdin(self.program) is not False
+            waiting = EMULATED or (self.program is not None and blocked_reading_stdin(self.program) is not False)
             if waiting and matches(self.above_cursor(len(expected)), expected):
                 if not elsewhere or contains_block(self.last_screen, list(elsewhere)):
                     print("ok: %s" % what)
@@ -362,6 +366,8 @@ def main():
     program = args[args.index("--") + 1 :]
     utf8 = "--utf8" in args[: args.index("--")]
     computer = "--computer" in args[: args.index("--")]
+    global EMULATED
+    EMULATED = "--emulated" in args[: args.index("--")]
     tmux = shutil.which("tmux")
     if tmux is None:
         if os.environ.get("KANJI_DUEL_REQUIRE_TMUX") == "1":
