@@ -1,6 +1,8 @@
 // Negamax over safe strokes with a transposition table and a deadline.
 #include "engine/solver.hpp"
 
+#include <array>
+
 #include "engine/bits.hpp"
 #include "engine/move_order.hpp"
 #include "engine/rotations.hpp"
@@ -55,11 +57,18 @@ class Search {
 
  private:
   // True when the table holds a loss for the opponent after one of the strokes.
+  // The keys come first and their buckets are prefetched, so that the
+  // lookups' cache misses overlap instead of following one another.
   bool has_known_winning_stroke(const TurnedSets& turned, const StrokeOrder& order) const {
+    std::array<std::uint64_t, kSegmentCount> keys{};
     for (int i = 0; i < order.count; ++i) {
-      const TurnedSets after = turned_with(turned, order.strokes[static_cast<std::size_t>(i)].segment);
+      const std::size_t at = static_cast<std::size_t>(i);
+      keys[at] = canonical_key(turned_with(turned, order.strokes[at].segment));
+      table_.prefetch(keys[at]);
+    }
+    for (int i = 0; i < order.count; ++i) {
       bool opponent_wins = true;
-      if (table_.probe(canonical_key(after), opponent_wins) && !opponent_wins) return true;
+      if (table_.probe(keys[static_cast<std::size_t>(i)], opponent_wins) && !opponent_wins) return true;
     }
     return false;
   }

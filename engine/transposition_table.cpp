@@ -2,6 +2,7 @@
 #include "engine/transposition_table.hpp"
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace kanji {
@@ -37,8 +38,13 @@ TranspositionTable::TranspositionTable(std::size_t bytes) : bucket_count_(1), in
     bucket_count_ *= 2;
     --index_shift_;
   }
-  buckets_.reset(static_cast<Bucket*>(std::calloc(bucket_count_, sizeof(Bucket))));
-  if (!buckets_) throw std::bad_alloc();
+  std::size_t space = (bucket_count_ + 1) * sizeof(Bucket);
+  memory_.reset(std::calloc(space, 1));
+  void* first = memory_.get();
+  if (first == nullptr || std::align(kLineBytes, bucket_count_ * sizeof(Bucket), first, space) == nullptr) {
+    throw std::bad_alloc();
+  }
+  buckets_ = static_cast<Bucket*>(first);
 }
 
 std::size_t TranspositionTable::index_of(std::uint64_t key) const {
@@ -81,6 +87,6 @@ std::vector<TranspositionTable::Entry> TranspositionTable::entries() const {
   return stored;
 }
 
-void TranspositionTable::clear() { std::memset(buckets_.get(), 0, bucket_count_ * sizeof(Bucket)); }
+void TranspositionTable::clear() { std::memset(buckets_, 0, bucket_count_ * sizeof(Bucket)); }
 
 }  // namespace kanji

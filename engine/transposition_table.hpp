@@ -14,7 +14,7 @@ namespace kanji {
 // three rotations share one entry (the rules know no other symmetry); the
 // player to move needs no place in it, because the value is the mover's.
 //
-// Entries sit in buckets of four. A new entry replaces the one in its bucket
+// Entries sit in buckets of eight. A new entry replaces the one in its bucket
 // whose proof searched the fewest nodes (an empty slot counts as none), so the
 // costliest proofs stay longest.
 class TranspositionTable {
@@ -24,6 +24,15 @@ class TranspositionTable {
 
   // Gives true and sets `win` when the key is in the table.
   bool probe(std::uint64_t key, bool& win) const;
+  // Asks the processor to start loading the key's bucket (where the
+  // compiler offers a way to); a later probe or store of it waits less.
+  void prefetch(std::uint64_t key) const {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(&buckets_[index_of(key)]);
+#else
+    static_cast<void>(key);
+#endif
+  }
   // `nodes`: how many nodes the proof searched, the measure of its worth.
   void store(std::uint64_t key, bool win, std::uint64_t nodes);
   void clear();
@@ -38,12 +47,15 @@ class TranspositionTable {
   std::size_t bytes() const { return bucket_count_ * sizeof(Bucket); }
 
  private:
-  static constexpr int kBucketSlots = 4;
+  // A bucket fills one 64-byte cache line, so that a lookup loads one line.
+  static constexpr int kBucketSlots = 8;
+  static constexpr std::size_t kLineBytes = 64;
   struct Bucket {
     std::uint64_t slots[kBucketSlots];
   };
+  static_assert(sizeof(Bucket) == kLineBytes);
   struct Free {
-    void operator()(Bucket* buckets) const { std::free(buckets); }
+    void operator()(void* memory) const { std::free(memory); }
   };
 
   std::size_t index_of(std::uint64_t key) const;
@@ -51,8 +63,10 @@ class TranspositionTable {
   std::size_t bucket_count_;
   int index_shift_;
   // calloc: the system hands out zero pages as they are first touched, so a
-  // large table costs memory only as it fills.
-  std::unique_ptr<Bucket[], Free> buckets_;
+  // large table costs memory only as it fills. The buckets start at the
+  // first line boundary in it.
+  std::unique_ptr<void, Free> memory_;
+  Bucket* buckets_ = nullptr;
 };
 
 }  // namespace kanji

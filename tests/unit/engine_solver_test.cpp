@@ -148,28 +148,27 @@ TEST(EngineSolver, CutOffSearchStoresOnlyProvedValues) {
 
 TEST(EngineTranspositionTable, SizeIsTheLargestPowerOfTwoOfBucketsWithinTheBudget) {
   const std::pair<std::size_t, std::size_t> sizes[] = {
-      {0, 32}, {63, 32}, {64, 64}, {100, 64}, {kSmallTable, kSmallTable}, {kSmallTable + 31, kSmallTable}};
+      {0, 64}, {127, 64}, {128, 128}, {200, 128}, {kSmallTable, kSmallTable}, {kSmallTable + 63, kSmallTable}};
   for (const auto& [budget, bytes] : sizes) EXPECT_EQ(TranspositionTable(budget).bytes(), bytes) << budget;
 }
 
 TEST(EngineTranspositionTable, KeepsTheCostliestProofsOfAFullBucket) {
-  TranspositionTable table(1);  // a single bucket of four slots
-  EXPECT_EQ(table.bytes(), 4 * sizeof(std::uint64_t));
+  TranspositionTable table(1);  // a single bucket of eight slots
+  EXPECT_EQ(table.bytes(), 8 * sizeof(std::uint64_t));
   bool win = false;
   EXPECT_FALSE(table.probe(0, win));
-  table.store(0, true, 1000);
-  table.store(1, false, 10);
-  table.store(2, true, 100000);
-  table.store(3, false, 5000);
-  table.store(4, true, 50);  // replaces key 1, the cheapest
-  const std::vector<std::pair<std::uint64_t, bool>> kept = {{0, true}, {2, true}, {3, false}, {4, true}};
-  for (const auto& [key, value] : kept) {
+  // Keys 0 to 7 fill the bucket; key 1's proof is the cheapest.
+  const std::uint64_t nodes[] = {1000, 10, 100000, 5000, 300, 2000, 70000, 40};
+  for (std::uint64_t key = 0; key < 8; ++key) table.store(key, key % 2 == 0, nodes[key]);
+  table.store(8, true, 50);  // replaces key 1, the cheapest
+  for (std::uint64_t key = 0; key <= 8; ++key) {
+    if (key == 1) continue;
     ASSERT_TRUE(table.probe(key, win)) << key;
-    EXPECT_EQ(win, value) << key;
+    EXPECT_EQ(win, key % 2 == 0) << key;
   }
   EXPECT_FALSE(table.probe(1, win));
-  table.store(4, false, 1);  // the same key is updated in place
-  ASSERT_TRUE(table.probe(4, win));
+  table.store(8, false, 1);  // the same key is updated in place
+  ASSERT_TRUE(table.probe(8, win));
   EXPECT_FALSE(win);
   EXPECT_TRUE(table.probe(2, win));
   table.clear();
