@@ -12,39 +12,136 @@ namespace kanji {
 
 namespace {
 
-// Below this many strokes a node first looks up each of its strokes in the
-// table: one of them may be a known loss for the opponent, which saves the
-// search of all strokes ordered before it.
-constexpr int kFewestStrokesForChildProbes = 20;
+// The rest of the game from a safe position depends only on its safe
+// strokes S and on the live patterns, those that can still make one of them
+// unsafe: patterns that miss at least two strokes of S and at most one other
+// undrawn stroke (that one unsafe, so never drawn). A pattern missing two
+// unsafe strokes is out of the game, since only strokes of S are drawn; so
+// is one missing fewer than two of S, as a pattern endangers its strokes
+// only once it misses two. A pattern never comes back to life, so a
+// position's live patterns are among its parent's.
+//
+// Bit p of the set: placed pattern p, 0 to 71, in two words.
+struct LivePatterns {
+  std::array<std::uint64_t, 2> words;
+};
+
+constexpr int kPatternsPerWord = 64;
+
+bool is_live(std::uint64_t pattern, std::uint64_t safe, std::uint64_t unsafe) {
+  const std::uint64_t safe_missing = pattern & safe;
+  const std::uint64_t unsafe_missing = pattern & unsafe;
+  return (safe_missing & (safe_missing - 1)) != 0 && (unsafe_missing & (unsafe_missing - 1)) == 0;
+}
+
+// The live patterns of the position `drawn` with safe strokes `safe`, among
+// the patterns of `candidates`.
+LivePatterns live_patterns(std::uint64_t drawn, std::uint64_t safe, const LivePatterns& candidates) {
+  const std::uint64_t unsafe = kAllSegments & ~drawn & ~safe;
+  LivePatterns live{{0, 0}};
+  for (std::size_t word = 0; word < 2; ++word) {
+    for (std::uint64_t rest = candidates.words[word]; rest != 0; rest &= rest - 1) {
+      const int bit = lowest_bit(rest);
+      const std::size_t pattern = word * kPatternsPerWord + static_cast<std::size_t>(bit);
+      if (is_live(kPlacedPatterns[pattern], safe, unsafe)) live.words[word] |= segment_bit(bit);
+    }
+  }
+  return live;
+}
+
+inline constexpr LivePatterns kAllPatterns{
+    {~std::uint64_t{0}, (std::uint64_t{1} << (kPlacedPatternCount - kPatternsPerWord)) - 1}};
+
+// A safe position as the search carries it.
+struct Node {
+  TurnedSets turned;
+  std::uint64_t safe;
+  LivePatterns live;
+};
+
+// The safe strokes and, for each, the ones it takes away: only live
+// patterns that miss exactly three can take a safe stroke away.
+SafeReplies replies_of(const Node& node) {
+  SafeReplies replies{node.safe, {}};
+  const std::uint64_t drawn = node.turned.sets[0];
+  for (std::size_t word = 0; word < 2; ++word) {
+    for (std::uint64_t rest = node.live.words[word]; rest != 0; rest &= rest - 1) {
+      const std::uint64_t missing =
+          kPlacedPatterns[word * kPatternsPerWord + static_cast<std::size_t>(lowest_bit(rest))] & ~drawn;
+      const std::uint64_t two_more = missing & (missing - 1);
+      const std::uint64_t one_more = two_more & (two_more - 1);
+      if (one_more == 0 || (one_more & (one_more - 1)) != 0) continue;
+      for (std::uint64_t bits = missing; bits != 0; bits &= bits - 1) {
+        replies.taken[static_cast<std::size_t>(lowest_bit(bits))] |= missing;
+      }
+    }
+  }
+  return replies;
+}
+
+// The key: S and the drawn strokes of the live patterns. Two positions with
+// the same key differ only in strokes that no longer matter, and so have the
+// same value. Of the four rotations of the key, the smallest.
+TableKey table_key(const Node& node) {
+  std::uint64_t live_segments = 0;
+  for (std::size_t word = 0; word < 2; ++word) {
+    for (std::uint64_t rest = node.live.words[word]; rest != 0; rest &= rest - 1) {
+      live_segments |= kPlacedPatterns[word * kPatternsPerWord + static_cast<std::size_t>(lowest_bit(rest))];
+    }
+  }
+  TableKey best{node.safe, node.turned.sets[0] & live_segments};
+  for (int turns = 1; turns < kTurns; ++turns) {
+    const TableKey key{rotate(node.safe, turns),
+                       node.turned.sets[static_cast<std::size_t>(turns)] & rotate(live_segments, turns)};
+    if (key.safe < best.safe || (key.safe == best.safe && key.drawn < best.drawn)) best = key;
+  }
+  return best;
+}
 
 class Search {
  public:
   Search(TranspositionTable& table, std::chrono::steady_clock::time_point deadline, SolveStats& stats)
       : table_(table), deadline_(deadline), stats_(stats) {}
 
-  // The value for the player to move in a safe set, given in its four turns.
-  Value value_of(const TurnedSets& turned) {
-    const std::uint64_t drawn = turned.sets[0];
+  // The value for the player to move in a safe position with this key.
+  Value value_of(const Node& node, const TableKey& key) {
     if (++stats_.nodes % kNodesPerClockCheck == 0 && std::chrono::steady_clock::now() >= deadline_) {
       out_of_time_ = true;
     }
     if (out_of_time_) return Value::unknown;
-    const std::uint64_t key = canonical_key(turned);
     bool win = false;
     if (table_.probe(key, win)) return win ? Value::win : Value::loss;
 
     const std::uint64_t first_node = stats_.nodes;
-    const SafeReplies replies = safe_replies(drawn);
-    const StrokeOrder order = order_strokes(replies);
+    const StrokeOrder order = order_strokes(replies_of(node));
     // No safe reply: the opponent loses at once; not worth a table entry.
     if (order.count > 0 && order.strokes[0].safe_after == 0) return Value::win;
-    if (count_bits(drawn) < kFewestStrokesForChildProbes && has_known_winning_stroke(turned, order)) {
-      table_.store(key, true, stats_.nodes - first_node + 1);
-      return Value::win;
+    // The strokes' positions and keys, with their buckets prefetched so that
+    // the lookups' cache misses overlap; one of them may be a known loss for
+    // the opponent, which saves the search of all strokes ordered before it.
+    std::array<Node, kSegmentCount> children{};
+    std::array<TableKey, kSegmentCount> keys{};
+    for (int i = 0; i < order.count; ++i) {
+      const std::size_t at = static_cast<std::size_t>(i);
+      const OrderedStroke& stroke = order.strokes[at];
+      Node& child = children[at];
+      child.turned = turned_with(node.turned, stroke.segment);
+      child.safe = stroke.safe_after;
+      child.live = live_patterns(child.turned.sets[0], child.safe, node.live);
+      keys[at] = table_key(child);
+      table_.prefetch(keys[at]);
+    }
+    for (int i = 0; i < order.count; ++i) {
+      bool opponent_wins = true;
+      if (table_.probe(keys[static_cast<std::size_t>(i)], opponent_wins) && !opponent_wins) {
+        table_.store(key, true, stats_.nodes - first_node + 1);
+        return Value::win;
+      }
     }
     Value value = Value::loss;
     for (int i = 0; i < order.count; ++i) {
-      const Value reply = value_of(turned_with(turned, order.strokes[static_cast<std::size_t>(i)].segment));
+      const std::size_t at = static_cast<std::size_t>(i);
+      const Value reply = value_of(children[at], keys[at]);
       if (reply == Value::unknown) return Value::unknown;
       if (reply == Value::loss) {
         value = Value::win;
@@ -56,23 +153,6 @@ class Search {
   }
 
  private:
-  // True when the table holds a loss for the opponent after one of the strokes.
-  // The keys come first and their buckets are prefetched, so that the
-  // lookups' cache misses overlap instead of following one another.
-  bool has_known_winning_stroke(const TurnedSets& turned, const StrokeOrder& order) const {
-    std::array<std::uint64_t, kSegmentCount> keys{};
-    for (int i = 0; i < order.count; ++i) {
-      const std::size_t at = static_cast<std::size_t>(i);
-      keys[at] = canonical_key(turned_with(turned, order.strokes[at].segment));
-      table_.prefetch(keys[at]);
-    }
-    for (int i = 0; i < order.count; ++i) {
-      bool opponent_wins = true;
-      if (table_.probe(keys[static_cast<std::size_t>(i)], opponent_wins) && !opponent_wins) return true;
-    }
-    return false;
-  }
-
   TranspositionTable& table_;
   std::chrono::steady_clock::time_point deadline_;
   SolveStats& stats_;
@@ -86,7 +166,9 @@ Value solve(std::uint64_t drawn, TranspositionTable& table, std::chrono::steady_
   if (!is_safe(drawn)) return Value::win;
   if (std::chrono::steady_clock::now() >= deadline) return Value::unknown;
   Search search(table, deadline, stats);
-  return search.value_of(turned_sets(drawn));
+  Node root{turned_sets(drawn), safe_strokes(drawn), {{0, 0}}};
+  root.live = live_patterns(drawn, root.safe, kAllPatterns);
+  return search.value_of(root, table_key(root));
 }
 
 }  // namespace kanji

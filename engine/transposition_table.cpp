@@ -9,14 +9,17 @@ namespace kanji {
 
 namespace {
 
-// Slot layout: bits 0-39 the key, bit 40 the value (1: the mover wins),
-// bits 41-46 the proof's size as the bit length of its node count, bit 47
-// set in every used slot.
-constexpr std::uint64_t kKeyMask = (std::uint64_t{1} << 40) - 1;
-constexpr int kWinShift = 40;
-constexpr int kWorkShift = 41;
+// Slot layout: low word, bits 0-39 the safe set, 40-63 the drawn set's bits
+// 0-23; high word, bits 0-15 the drawn set's bits 24-39, bit 16 the value
+// (1: the mover wins), bits 17-22 the proof's size as the bit length of its
+// node count, bit 23 set in every used slot.
+constexpr int kSafeBits = 40;
+constexpr int kDrawnLowBits = 64 - kSafeBits;
+constexpr std::uint64_t kDrawnHighMask = (std::uint64_t{1} << (40 - kDrawnLowBits)) - 1;
+constexpr int kWinShift = 16;
+constexpr int kWorkShift = 17;
 constexpr std::uint64_t kWorkMask = 63;
-constexpr std::uint64_t kUsed = std::uint64_t{1} << 47;
+constexpr std::uint64_t kUsed = std::uint64_t{1} << 23;
 
 constexpr std::uint64_t work_of_nodes(std::uint64_t nodes) {
   std::uint64_t length = 0;
@@ -27,9 +30,12 @@ constexpr std::uint64_t work_of_nodes(std::uint64_t nodes) {
   return length;
 }
 
-constexpr std::uint64_t slot_work(std::uint64_t slot) {
-  return (slot & kUsed) == 0 ? 0 : (slot >> kWorkShift & kWorkMask) + 1;
+constexpr std::uint64_t slot_work(std::uint64_t high) {
+  return (high & kUsed) == 0 ? 0 : (high >> kWorkShift & kWorkMask) + 1;
 }
+
+constexpr std::uint64_t low_word(const TableKey& key) { return key.safe | key.drawn << kSafeBits; }
+constexpr std::uint64_t high_key(const TableKey& key) { return key.drawn >> kDrawnLowBits; }
 
 }  // namespace
 
@@ -47,41 +53,49 @@ TranspositionTable::TranspositionTable(std::size_t bytes) : bucket_count_(1), in
   buckets_ = static_cast<Bucket*>(first);
 }
 
-std::size_t TranspositionTable::index_of(std::uint64_t key) const {
+std::size_t TranspositionTable::index_of(const TableKey& key) const {
   // Fibonacci hashing: the top bits of the product mix every key bit.
-  const std::uint64_t mixed = key * 0x9E3779B97F4A7C15U;
+  const std::uint64_t mixed = (key.safe ^ key.drawn * 0xC2B2AE3D27D4EB4FU) * 0x9E3779B97F4A7C15U;
   return index_shift_ >= 64 ? 0 : static_cast<std::size_t>(mixed >> index_shift_);
 }
 
-bool TranspositionTable::probe(std::uint64_t key, bool& win) const {
+bool TranspositionTable::probe(const TableKey& key, bool& win) const {
   const Bucket& bucket = buckets_[index_of(key)];
-  for (const std::uint64_t slot : bucket.slots) {
-    if ((slot & kUsed) != 0 && (slot & kKeyMask) == key) {
-      win = (slot >> kWinShift & 1) != 0;
+  const std::uint64_t low = low_word(key);
+  const std::uint64_t high = high_key(key) | kUsed;
+  for (const Slot& slot : bucket.slots) {
+    if (slot.low == low && (slot.high & (kDrawnHighMask | kUsed)) == high) {
+      win = (slot.high >> kWinShift & 1) != 0;
       return true;
     }
   }
   return false;
 }
 
-void TranspositionTable::store(std::uint64_t key, bool win, std::uint64_t nodes) {
+void TranspositionTable::store(const TableKey& key, bool win, std::uint64_t nodes) {
   Bucket& bucket = buckets_[index_of(key)];
-  std::uint64_t* target = &bucket.slots[0];
-  for (std::uint64_t& slot : bucket.slots) {
-    if ((slot & kUsed) != 0 && (slot & kKeyMask) == key) {
+  const std::uint64_t low = low_word(key);
+  const std::uint64_t high = high_key(key) | kUsed;
+  Slot* target = &bucket.slots[0];
+  for (Slot& slot : bucket.slots) {
+    if (slot.low == low && (slot.high & (kDrawnHighMask | kUsed)) == high) {
       target = &slot;
       break;
     }
-    if (slot_work(slot) < slot_work(*target)) target = &slot;
+    if (slot_work(slot.high) < slot_work(target->high)) target = &slot;
   }
-  *target = key | (win ? std::uint64_t{1} << kWinShift : 0) | work_of_nodes(nodes) << kWorkShift | kUsed;
+  target->low = low;
+  target->high = high | (win ? std::uint64_t{1} << kWinShift : 0) | work_of_nodes(nodes) << kWorkShift;
 }
 
 std::vector<TranspositionTable::Entry> TranspositionTable::entries() const {
   std::vector<Entry> stored;
   for (std::size_t i = 0; i < bucket_count_; ++i) {
-    for (const std::uint64_t slot : buckets_[i].slots) {
-      if ((slot & kUsed) != 0) stored.push_back(Entry{slot & kKeyMask, (slot >> kWinShift & 1) != 0});
+    for (const Slot& slot : buckets_[i].slots) {
+      if ((slot.high & kUsed) == 0) continue;
+      const TableKey key{slot.low & ((std::uint64_t{1} << kSafeBits) - 1),
+                         slot.low >> kSafeBits | (slot.high & kDrawnHighMask) << kDrawnLowBits};
+      stored.push_back(Entry{key, (slot.high >> kWinShift & 1) != 0});
     }
   }
   return stored;

@@ -9,12 +9,20 @@
 
 namespace kanji {
 
+// A position as the solver's table knows it: its safe strokes and the drawn
+// strokes that can still change which of them stay safe (see
+// solver.cpp). Both are sets of the 40 segments, and disjoint.
+struct TableKey {
+  std::uint64_t safe;
+  std::uint64_t drawn;
+};
+
 // Holds only proved values: whether the player to move in a safe position
-// wins. The key is canonical_key of the drawn set, so a position and its
-// three rotations share one entry (the rules know no other symmetry); the
-// player to move needs no place in it, because the value is the mover's.
+// wins. Positions with the same key are the same game from there on, so
+// they share one entry; the player to move needs no place in it, because
+// the value is the mover's.
 //
-// Entries sit in buckets of eight. A new entry replaces the one in its bucket
+// Entries sit in buckets of four. A new entry replaces the one in its bucket
 // whose proof searched the fewest nodes (an empty slot counts as none), so the
 // costliest proofs stay longest.
 class TranspositionTable {
@@ -23,10 +31,10 @@ class TranspositionTable {
   explicit TranspositionTable(std::size_t bytes);
 
   // Gives true and sets `win` when the key is in the table.
-  bool probe(std::uint64_t key, bool& win) const;
+  bool probe(const TableKey& key, bool& win) const;
   // Asks the processor to start loading the key's bucket (where the
   // compiler offers a way to); a later probe or store of it waits less.
-  void prefetch(std::uint64_t key) const {
+  void prefetch(const TableKey& key) const {
 #if defined(__GNUC__) || defined(__clang__)
     __builtin_prefetch(&buckets_[index_of(key)]);
 #else
@@ -34,11 +42,11 @@ class TranspositionTable {
 #endif
   }
   // `nodes`: how many nodes the proof searched, the measure of its worth.
-  void store(std::uint64_t key, bool win, std::uint64_t nodes);
+  void store(const TableKey& key, bool win, std::uint64_t nodes);
   void clear();
 
   struct Entry {
-    std::uint64_t key;
+    TableKey key;
     bool win;
   };
   // Every stored entry, for checks and statistics.
@@ -47,18 +55,24 @@ class TranspositionTable {
   std::size_t bytes() const { return bucket_count_ * sizeof(Bucket); }
 
  private:
-  // A bucket fills one 64-byte cache line, so that a lookup loads one line.
-  static constexpr int kBucketSlots = 8;
+  // A slot is two words: the safe set and the low 24 bits of the drawn set,
+  // then the drawn set's high 16 bits, the value and the proof's size. A
+  // bucket fills one 64-byte cache line, so that a lookup loads one line.
+  struct Slot {
+    std::uint64_t low;
+    std::uint64_t high;
+  };
+  static constexpr int kBucketSlots = 4;
   static constexpr std::size_t kLineBytes = 64;
   struct Bucket {
-    std::uint64_t slots[kBucketSlots];
+    Slot slots[kBucketSlots];
   };
   static_assert(sizeof(Bucket) == kLineBytes);
   struct Free {
     void operator()(void* memory) const { std::free(memory); }
   };
 
-  std::size_t index_of(std::uint64_t key) const;
+  std::size_t index_of(const TableKey& key) const;
 
   std::size_t bucket_count_;
   int index_shift_;
