@@ -52,12 +52,39 @@ LivePatterns live_patterns(std::uint64_t drawn, std::uint64_t safe, const LivePa
 inline constexpr LivePatterns kAllPatterns{
     {~std::uint64_t{0}, (std::uint64_t{1} << (kPlacedPatternCount - kPatternsPerWord)) - 1}};
 
-// A safe position as the search carries it.
+// The strokes of the live patterns.
+std::uint64_t live_segments(const LivePatterns& live) {
+  std::uint64_t segments = 0;
+  for (std::size_t word = 0; word < 2; ++word) {
+    for (std::uint64_t rest = live.words[word]; rest != 0; rest &= rest - 1) {
+      segments |= kPlacedPatterns[word * kPatternsPerWord + static_cast<std::size_t>(lowest_bit(rest))];
+    }
+  }
+  return segments;
+}
+
+// A safe position as the search carries it. A safe stroke in no live
+// pattern stays safe for good and changes no other stroke's safety: the game
+// is the rest plus one single-stroke game for each such stroke, and two of
+// those cancel (in a sum of such games the mover's win or loss depends only
+// on whether their number is odd). So `safe` keeps at most one of them, the
+// lowest, and counts the others as gone; the value stays as it is, and
+// positions that differ only in them share a table entry.
 struct Node {
   TurnedSets turned;
   std::uint64_t safe;
   LivePatterns live;
+  std::uint64_t live_segments;
 };
+
+Node make_node(const TurnedSets& turned, std::uint64_t safe, const LivePatterns& candidates) {
+  Node node{turned, safe, live_patterns(turned.sets[0], safe, candidates), 0};
+  node.live_segments = live_segments(node.live);
+  std::uint64_t isolated = safe & ~node.live_segments;
+  if (count_bits(isolated) % 2 == 1) isolated &= isolated - 1;
+  node.safe &= ~isolated;
+  return node;
+}
 
 // The safe strokes and, for each, the ones it takes away: only live
 // patterns that miss exactly three can take a safe stroke away.
@@ -83,16 +110,10 @@ SafeReplies replies_of(const Node& node) {
 // the same key differ only in strokes that no longer matter, and so have the
 // same value. Of the four rotations of the key, the smallest.
 TableKey table_key(const Node& node) {
-  std::uint64_t live_segments = 0;
-  for (std::size_t word = 0; word < 2; ++word) {
-    for (std::uint64_t rest = node.live.words[word]; rest != 0; rest &= rest - 1) {
-      live_segments |= kPlacedPatterns[word * kPatternsPerWord + static_cast<std::size_t>(lowest_bit(rest))];
-    }
-  }
-  TableKey best{node.safe, node.turned.sets[0] & live_segments};
+  TableKey best{node.safe, node.turned.sets[0] & node.live_segments};
   for (int turns = 1; turns < kTurns; ++turns) {
     const TableKey key{rotate(node.safe, turns),
-                       node.turned.sets[static_cast<std::size_t>(turns)] & rotate(live_segments, turns)};
+                       node.turned.sets[static_cast<std::size_t>(turns)] & rotate(node.live_segments, turns)};
     if (key.safe < best.safe || (key.safe == best.safe && key.drawn < best.drawn)) best = key;
   }
   return best;
@@ -124,11 +145,8 @@ class Search {
     for (int i = 0; i < order.count; ++i) {
       const std::size_t at = static_cast<std::size_t>(i);
       const OrderedStroke& stroke = order.strokes[at];
-      Node& child = children[at];
-      child.turned = turned_with(node.turned, stroke.segment);
-      child.safe = stroke.safe_after;
-      child.live = live_patterns(child.turned.sets[0], child.safe, node.live);
-      keys[at] = table_key(child);
+      children[at] = make_node(turned_with(node.turned, stroke.segment), stroke.safe_after, node.live);
+      keys[at] = table_key(children[at]);
       table_.prefetch(keys[at]);
     }
     for (int i = 0; i < order.count; ++i) {
@@ -166,8 +184,7 @@ Value solve(std::uint64_t drawn, TranspositionTable& table, std::chrono::steady_
   if (!is_safe(drawn)) return Value::win;
   if (std::chrono::steady_clock::now() >= deadline) return Value::unknown;
   Search search(table, deadline, stats);
-  Node root{turned_sets(drawn), safe_strokes(drawn), {{0, 0}}};
-  root.live = live_patterns(drawn, root.safe, kAllPatterns);
+  const Node root = make_node(turned_sets(drawn), safe_strokes(drawn), kAllPatterns);
   return search.value_of(root, table_key(root));
 }
 
