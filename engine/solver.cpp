@@ -34,53 +34,95 @@ bool is_live(std::uint64_t pattern, std::uint64_t safe, std::uint64_t unsafe) {
   return (safe_missing & (safe_missing - 1)) != 0 && (unsafe_missing & (unsafe_missing - 1)) == 0;
 }
 
-// The live patterns of the position `drawn` with safe strokes `safe`, among
-// the patterns of `candidates`.
-LivePatterns live_patterns(std::uint64_t drawn, std::uint64_t safe, const LivePatterns& candidates) {
-  const std::uint64_t unsafe = kAllSegments & ~drawn & ~safe;
-  LivePatterns live{{0, 0}};
-  for (std::size_t word = 0; word < 2; ++word) {
-    for (std::uint64_t rest = candidates.words[word]; rest != 0; rest &= rest - 1) {
-      const int bit = lowest_bit(rest);
-      const std::size_t pattern = word * kPatternsPerWord + static_cast<std::size_t>(bit);
-      if (is_live(kPlacedPatterns[pattern], safe, unsafe)) live.words[word] |= segment_bit(bit);
-    }
-  }
-  return live;
-}
-
 inline constexpr LivePatterns kAllPatterns{
     {~std::uint64_t{0}, (std::uint64_t{1} << (kPlacedPatternCount - kPatternsPerWord)) - 1}};
 
-// The strokes of the live patterns.
-std::uint64_t live_segments(const LivePatterns& live) {
-  std::uint64_t segments = 0;
-  for (std::size_t word = 0; word < 2; ++word) {
-    for (std::uint64_t rest = live.words[word]; rest != 0; rest &= rest - 1) {
-      segments |= kPlacedPatterns[word * kPatternsPerWord + static_cast<std::size_t>(lowest_bit(rest))];
+// kTurnedPatterns[t][p]: placed pattern p turned t quarter turns.
+inline constexpr std::array<std::array<std::uint64_t, kPlacedPatternCount>, kTurns> kTurnedPatterns = [] {
+  std::array<std::array<std::uint64_t, kPlacedPatternCount>, kTurns> turned{};
+  for (std::size_t turns = 0; turns < kTurns; ++turns) {
+    for (std::size_t p = 0; p < kPlacedPatterns.size(); ++p) {
+      turned[turns][p] = rotate(kPlacedPatterns[p], static_cast<int>(turns));
     }
   }
-  return segments;
-}
+  return turned;
+}();
 
-// A safe position as the search carries it. A safe stroke in no live
-// pattern stays safe for good and changes no other stroke's safety: the game
-// is the rest plus one single-stroke game for each such stroke, and two of
-// those cancel (in a sum of such games the mover's win or loss depends only
-// on whether their number is odd). So `safe` keeps at most one of them, the
-// lowest, and counts the others as gone; the value stays as it is, and
+// A safe position as the search carries it: its drawn strokes and the
+// strokes of its live patterns, each in its four turns. A safe stroke in no
+// live pattern stays safe for good and changes no other stroke's safety: the
+// game is the rest plus one single-stroke game for each such stroke, and two
+// of those cancel (in a sum of such games the mover's win or loss depends
+// only on whether their number is odd). So `safe` keeps at most one of them,
+// the lowest, and counts the others as gone; the value stays as it is, and
 // positions that differ only in them share a table entry.
 struct Node {
   TurnedSets turned;
   std::uint64_t safe;
   LivePatterns live;
-  std::uint64_t live_segments;
+  TurnedSets live_segments;
 };
 
-Node make_node(const TurnedSets& turned, std::uint64_t safe, const LivePatterns& candidates) {
-  Node node{turned, safe, live_patterns(turned.sets[0], safe, candidates), 0};
-  node.live_segments = live_segments(node.live);
-  std::uint64_t isolated = safe & ~node.live_segments;
+// kPatternsOfSegment[s]: the placed patterns that hold segment s.
+inline constexpr std::array<LivePatterns, kSegmentCount> kPatternsOfSegment = [] {
+  std::array<LivePatterns, kSegmentCount> patterns{};
+  for (std::size_t p = 0; p < kPlacedPatterns.size(); ++p) {
+    for (int segment = 0; segment < kSegmentCount; ++segment) {
+      if ((kPlacedPatterns[p] & segment_bit(segment)) != 0) {
+        patterns[static_cast<std::size_t>(segment)].words[p / kPatternsPerWord] |= std::uint64_t{1}
+                                                                                   << (p % kPatternsPerWord);
+      }
+    }
+  }
+  return patterns;
+}();
+
+// Keeps the patterns of `live` that are live in the position; those that
+// hold none of `changed` (the strokes that left the safe ones since `live`
+// was right) are live still, without a look. The strokes of the live
+// patterns are built anew when one was lost or `rebuild` asks for it.
+void keep_live(Node& node, const LivePatterns& live, std::uint64_t changed, bool rebuild) {
+  LivePatterns touched{{0, 0}};
+  for (std::uint64_t rest = changed; rest != 0; rest &= rest - 1) {
+    const LivePatterns& of = kPatternsOfSegment[static_cast<std::size_t>(lowest_bit(rest))];
+    touched.words[0] |= of.words[0];
+    touched.words[1] |= of.words[1];
+  }
+  node.live = live;
+  const std::uint64_t unsafe = kAllSegments & ~node.turned.sets[0] & ~node.safe;
+  bool lost = rebuild;
+  for (std::size_t word = 0; word < 2; ++word) {
+    for (std::uint64_t rest = live.words[word] & touched.words[word]; rest != 0; rest &= rest - 1) {
+      const int bit = lowest_bit(rest);
+      if (!is_live(kPlacedPatterns[word * kPatternsPerWord + static_cast<std::size_t>(bit)], node.safe, unsafe)) {
+        node.live.words[word] &= ~segment_bit(bit);
+        lost = true;
+      }
+    }
+  }
+  if (!lost) return;
+  node.live_segments = TurnedSets{};
+  for (std::size_t word = 0; word < 2; ++word) {
+    for (std::uint64_t rest = node.live.words[word]; rest != 0; rest &= rest - 1) {
+      const std::size_t pattern = word * kPatternsPerWord + static_cast<std::size_t>(lowest_bit(rest));
+      for (std::size_t turns = 0; turns < kTurns; ++turns) {
+        node.live_segments.sets[turns] |= kTurnedPatterns[turns][pattern];
+      }
+    }
+  }
+}
+
+// The position `turned` with safe strokes `safe`, reached from `parent` (or
+// from nothing, when `parent` is null).
+Node make_node(const TurnedSets& turned, std::uint64_t safe, const Node* parent) {
+  Node node{turned, safe, {{0, 0}}, {}};
+  if (parent == nullptr) {
+    keep_live(node, kAllPatterns, kAllSegments, true);
+  } else {
+    node.live_segments = parent->live_segments;
+    keep_live(node, parent->live, parent->safe & ~safe, false);
+  }
+  std::uint64_t isolated = safe & ~node.live_segments.sets[0];
   if (count_bits(isolated) % 2 == 1) isolated &= isolated - 1;
   node.safe &= ~isolated;
   return node;
@@ -108,13 +150,24 @@ SafeReplies replies_of(const Node& node) {
 
 // The key: S and the drawn strokes of the live patterns. Two positions with
 // the same key differ only in strokes that no longer matter, and so have the
-// same value. Of the four rotations of the key, the smallest.
+// same value. Of the four rotations of the key, the one with the smallest
+// drawn part, then the smallest safe part; only rotations that tie on the
+// drawn part need their safe part turned.
 TableKey table_key(const Node& node) {
-  TableKey best{node.safe, node.turned.sets[0] & node.live_segments};
-  for (int turns = 1; turns < kTurns; ++turns) {
-    const TableKey key{rotate(node.safe, turns),
-                       node.turned.sets[static_cast<std::size_t>(turns)] & rotate(node.live_segments, turns)};
-    if (key.safe < best.safe || (key.safe == best.safe && key.drawn < best.drawn)) best = key;
+  std::array<std::uint64_t, kTurns> drawn{};
+  for (std::size_t turns = 0; turns < kTurns; ++turns) {
+    drawn[turns] = node.turned.sets[turns] & node.live_segments.sets[turns];
+  }
+  TableKey best{node.safe, drawn[0]};
+  for (std::size_t turns = 1; turns < kTurns; ++turns) {
+    if (drawn[turns] > best.drawn) continue;
+    if (drawn[turns] < best.drawn) {
+      best.drawn = drawn[turns];
+      best.safe = rotate(node.safe, static_cast<int>(turns));
+      continue;
+    }
+    const std::uint64_t safe = rotate(node.safe, static_cast<int>(turns));
+    if (safe < best.safe) best.safe = safe;
   }
   return best;
 }
@@ -140,12 +193,12 @@ class Search {
     // The strokes' positions and keys, with their buckets prefetched so that
     // the lookups' cache misses overlap; one of them may be a known loss for
     // the opponent, which saves the search of all strokes ordered before it.
-    std::array<Node, kSegmentCount> children{};
+    std::array<Node, kSegmentCount> children;
     std::array<TableKey, kSegmentCount> keys{};
     for (int i = 0; i < order.count; ++i) {
       const std::size_t at = static_cast<std::size_t>(i);
       const OrderedStroke& stroke = order.strokes[at];
-      children[at] = make_node(turned_with(node.turned, stroke.segment), stroke.safe_after, node.live);
+      children[at] = make_node(turned_with(node.turned, stroke.segment), stroke.safe_after, &node);
       keys[at] = table_key(children[at]);
       table_.prefetch(keys[at]);
     }
@@ -184,7 +237,7 @@ Value solve(std::uint64_t drawn, TranspositionTable& table, std::chrono::steady_
   if (!is_safe(drawn)) return Value::win;
   if (std::chrono::steady_clock::now() >= deadline) return Value::unknown;
   Search search(table, deadline, stats);
-  const Node root = make_node(turned_sets(drawn), safe_strokes(drawn), kAllPatterns);
+  const Node root = make_node(turned_sets(drawn), safe_strokes(drawn), nullptr);
   return search.value_of(root, table_key(root));
 }
 
