@@ -17,8 +17,8 @@ using Clock = std::chrono::steady_clock;
 
 // The share of the thinking time the hard level gives the solver at the root;
 // playouts get the rest when it proves nothing.
-constexpr int kSolverShareNumerator = 9;
-constexpr int kSolverShareDenominator = 10;
+constexpr int kSolverShareNumerator = 97;
+constexpr int kSolverShareDenominator = 100;
 
 EngineChoice choice(int segment, Value value) { return EngineChoice{segment_move(segment), value}; }
 

@@ -45,7 +45,7 @@ class Engine {
   // medium: the safe stroke whose random playouts (kMediumPlayouts each)
   //   win most often. The playouts are never cut short, so a seed gives the
   //   same strokes on every machine at easy and medium; they take a few ms.
-  // hard: the solver's proved choice when it finishes within 90 % of
+  // hard: the solver's proved choice when it finishes within 97 % of
   //   `think`: a winning stroke, or in a lost position the stroke that leaves
   //   the opponent the fewest winning replies. Otherwise playouts for the
   //   rest of the time among the strokes not proved to lose.
