@@ -1,8 +1,6 @@
 // The batch mode for referee programs: strokes in, one verdict line out.
 #include "console/analysis.hpp"
 
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,15 +8,13 @@
 #include "console/failure_report.hpp"
 #include "console/line_output.hpp"
 #include "console/program.hpp"
-#include "console/token_reader.hpp"
+#include "console/turn_loop.hpp"
 #include "core/kanji_patterns.hpp"
 #include "core/segment_board.hpp"
 
 namespace kanji {
 
 namespace {
-
-constexpr std::size_t kTokensPerStroke = 4;
 
 std::string_view value_name(Value value) {
   switch (value) {
@@ -33,7 +29,7 @@ std::string_view value_name(Value value) {
 }
 
 int refuse_stroke(int number, std::string_view reason) {
-  write_error_line("kanji-duel: stroke " + std::to_string(number) + ": " + std::string(reason));
+  write_error_line(std::string(kErrorPrefix) + "stroke " + std::to_string(number) + ": " + std::string(reason));
   return kExitFailure;
 }
 
@@ -42,18 +38,11 @@ int refuse_stroke(int number, std::string_view reason) {
 int run_analysis(const Options& options) {
   clear_board(segment_board);
   for (int number = 1;; ++number) {
-    std::array<Token, kTokensPerStroke> tokens;
-    std::size_t read = 0;
-    for (; read < kTokensPerStroke; ++read) {
-      std::optional<Token> token = read_token(standard_input());
-      if (!token) break;
-      tokens[read] = std::move(*token);
-    }
-    if (read == 0) break;
-    if (read < kTokensPerStroke) return refuse_stroke(number, "the input ends inside the stroke");
+    const StrokeRead read = read_stroke();
+    if (read.tokens == 0) break;
+    if (!read.move) return refuse_stroke(number, "the input ends inside the stroke");
 
-    const Move move = normalize_move(Move{to_coordinate(tokens[0].head), to_coordinate(tokens[1].head),
-                                          to_coordinate(tokens[2].head), to_coordinate(tokens[3].head)});
+    const Move move = normalize_move(*read.move);
     if (!validate_move(move)) return refuse_stroke(number, "out of range coordinates");
     if (is_drawn(segment_board, move)) return refuse_stroke(number, "already entered");
     mark_drawn(segment_board, move);

@@ -14,16 +14,14 @@ namespace kanji {
 
 namespace {
 
-constexpr std::string_view kProgramPrefix = "kanji-duel: ";
-
 // The line is put together without allocating, since memory may be what
 // has run out; a report too long for the buffer is cut.
 void report(std::string_view what) {
   std::array<char, 256> line;
-  const std::size_t what_bytes = std::min(what.size(), line.size() - kProgramPrefix.size());
-  std::memcpy(line.data(), kProgramPrefix.data(), kProgramPrefix.size());
-  std::memcpy(line.data() + kProgramPrefix.size(), what.data(), what_bytes);
-  write_error_line({line.data(), kProgramPrefix.size() + what_bytes});
+  const std::size_t what_bytes = std::min(what.size(), line.size() - kErrorPrefix.size());
+  std::memcpy(line.data(), kErrorPrefix.data(), kErrorPrefix.size());
+  std::memcpy(line.data() + kErrorPrefix.size(), what.data(), what_bytes);
+  write_error_line({line.data(), kErrorPrefix.size() + what_bytes});
 }
 
 }  // namespace

@@ -14,14 +14,15 @@ namespace {
 
 enum class OptionId { help, version, encoding, lang, computer, level, think, seed, analyse };
 
-struct OptionSpec {
+// An option the program takes, as the command line may name it.
+struct KnownOption {
   std::string_view name;  // the long name, without its dashes
   char short_name;        // '\0' when there is none
   bool takes_value;
   OptionId id;
 };
 
-constexpr std::array<OptionSpec, 9> kOptionSpecs = {{
+constexpr std::array<KnownOption, 9> kKnownOptions = {{
     {"help", 'h', false, OptionId::help},
     {"version", 'V', false, OptionId::version},
     {"encoding", '\0', true, OptionId::encoding},
@@ -82,16 +83,16 @@ std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"
 // The option that a long name stands for: the name itself, or the one
 // option whose name it begins, as GNU programs allow. Gives nullptr and an
 // error when there is none or more than one.
-const OptionSpec* find_long_option(std::string_view name, std::string& error) {
-  const OptionSpec* found = nullptr;
+const KnownOption* find_long_option(std::string_view name, std::string& error) {
+  const KnownOption* found = nullptr;
   int matches = 0;
   std::string possibilities;
-  for (const OptionSpec& spec : kOptionSpecs) {
-    if (spec.name == name) return &spec;
-    if (!name.empty() && spec.name.substr(0, name.size()) == name) {
-      found = &spec;
+  for (const KnownOption& known : kKnownOptions) {
+    if (known.name == name) return &known;
+    if (!name.empty() && known.name.substr(0, name.size()) == name) {
+      found = &known;
       ++matches;
-      possibilities += " " + quoted("--" + std::string(spec.name));
+      possibilities += " " + quoted("--" + std::string(known.name));
     }
   }
   if (matches == 1) return found;
@@ -103,22 +104,22 @@ const OptionSpec* find_long_option(std::string_view name, std::string& error) {
   return nullptr;
 }
 
-const OptionSpec* find_short_option(char name) {
-  for (const OptionSpec& spec : kOptionSpecs) {
-    if (spec.short_name != '\0' && spec.short_name == name) return &spec;
+const KnownOption* find_short_option(char name) {
+  for (const KnownOption& known : kKnownOptions) {
+    if (known.short_name != '\0' && known.short_name == name) return &known;
   }
   return nullptr;
 }
 
-std::string bad_value(std::string_view value, const OptionSpec& spec, std::string_view choices) {
-  return "invalid value " + quoted(value) + " for " + quoted("--" + std::string(spec.name)) + " (choose " +
+std::string bad_value(std::string_view value, const KnownOption& known, std::string_view choices) {
+  return "invalid value " + quoted(value) + " for " + quoted("--" + std::string(known.name)) + " (choose " +
          std::string(choices) + ")";
 }
 
 // Sets `choice` to the value named `value`, or gives the error that lists
 // the names, as in "(choose ja or en)".
 template <typename Choice>
-std::string choose(std::string_view value, const OptionSpec& spec,
+std::string choose(std::string_view value, const KnownOption& known,
                    std::initializer_list<std::pair<std::string_view, Choice>> named, Choice& choice) {
   std::string names;
   std::size_t index = 0;
@@ -130,12 +131,12 @@ std::string choose(std::string_view value, const OptionSpec& spec,
     names += std::string(index == 0 ? "" : index + 1 == named.size() ? " or " : ", ") + std::string(name);
     ++index;
   }
-  return bad_value(value, spec, names);
+  return bad_value(value, known, names);
 }
 
 // Applies one option; gives an error for a value it does not take.
-std::string apply(const OptionSpec& spec, std::string_view value, Options& options) {
-  switch (spec.id) {
+std::string apply(const KnownOption& known, std::string_view value, Options& options) {
+  switch (known.id) {
     case OptionId::help:
       options.help = true;
       return {};
@@ -143,32 +144,35 @@ std::string apply(const OptionSpec& spec, std::string_view value, Options& optio
       options.version = true;
       return {};
     case OptionId::encoding:
-      return choose(value, spec,
+      return choose(value, known,
                     {{"shift_jis", EncodingChoice::shift_jis},
                      {"utf-8", EncodingChoice::utf8},
                      {"auto", EncodingChoice::automatic}},
                     options.encoding);
     case OptionId::lang:
-      return choose(value, spec, {{"ja", Language::japanese}, {"en", Language::english}}, options.language);
+      return choose(value, known, {{"ja", Language::japanese}, {"en", Language::english}}, options.language);
     case OptionId::computer:
-      return choose(value, spec,
+      return choose(value, known,
                     {{"1", ComputerSeat::player1}, {"2", ComputerSeat::player2}, {"both", ComputerSeat::both}},
                     options.computer);
     case OptionId::level:
-      return choose(value, spec, {{"easy", Level::easy}, {"medium", Level::medium}, {"hard", Level::hard}},
+      return choose(value, known, {{"easy", Level::easy}, {"medium", Level::medium}, {"hard", Level::hard}},
                     options.level);
     case OptionId::think:
       if (const std::optional<std::chrono::nanoseconds> think = parse_seconds(value)) {
         options.think = *think;
         return {};
       }
-      return bad_value(value, spec, "seconds from 0 to 3600, such as 1 or 0.5");
+      return bad_value(value, known,
+                       "seconds from 0 to " +
+                           std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kLongestThink).count()) +
+                           ", such as 1 or 0.5");
     case OptionId::seed:
       if (const std::optional<std::uint64_t> seed = parse_seed(value)) {
         options.seed = *seed;
         return {};
       }
-      return bad_value(value, spec, "a whole number from 0 to 18446744073709551615");
+      return bad_value(value, known, "a whole number from 0 to 18446744073709551615");
     case OptionId::analyse:
       options.analyse = true;
       return {};
@@ -192,40 +196,40 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       continue;
     }
 
-    const OptionSpec* spec = nullptr;
+    const KnownOption* known = nullptr;
     std::string_view value;
     bool has_value = false;
     if (argument[1] == '-') {
       const std::string_view body = argument.substr(2);
       const std::size_t equals = body.find('=');
       const std::string_view name = body.substr(0, equals);
-      spec = find_long_option(name, result.error);
-      if (spec == nullptr) return result;
+      known = find_long_option(name, result.error);
+      if (known == nullptr) return result;
       if (equals != std::string_view::npos) {
         value = body.substr(equals + 1);
         has_value = true;
       }
     } else {
-      spec = argument.size() == 2 ? find_short_option(argument[1]) : nullptr;
-      if (spec == nullptr) {
+      known = argument.size() == 2 ? find_short_option(argument[1]) : nullptr;
+      if (known == nullptr) {
         result.error = "unknown option " + quoted(argument);
         return result;
       }
     }
 
-    const std::string full_name = "--" + std::string(spec->name);
-    if (spec->takes_value && !has_value) {
+    const std::string full_name = "--" + std::string(known->name);
+    if (known->takes_value && !has_value) {
       if (i + 1 == argc) {
         result.error = "option " + quoted(full_name) + " requires a value";
         return result;
       }
       value = argv[++i];
-    } else if (!spec->takes_value && has_value) {
+    } else if (!known->takes_value && has_value) {
       result.error = "option " + quoted(full_name) + " takes no value";
       return result;
     }
 
-    result.error = apply(*spec, value, result.options);
+    result.error = apply(*known, value, result.options);
     if (!result.error.empty()) return result;
     if (result.options.help || result.options.version) return result;
   }

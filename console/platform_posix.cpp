@@ -53,28 +53,31 @@ int wait_until_ready(int descriptor, short events) {
   return 0;
 }
 
-Transfer write_descriptor(int descriptor, const char* data, std::size_t size) {
+// One read or write made by `transfer` on `descriptor`, made again when a
+// signal interrupts it, and after a wait for `events` when the descriptor is
+// non-blocking and not ready.
+template <typename Call>
+Transfer transfer_once(int descriptor, short events, Call transfer) {
   for (;;) {
-    const ssize_t written = write(descriptor, data, size < kLargestTransfer ? size : kLargestTransfer);
-    if (written >= 0) return {static_cast<std::size_t>(written), 0};
+    const ssize_t moved = transfer();
+    if (moved >= 0) return {static_cast<std::size_t>(moved), 0};
     const int error = errno;
     if (error == EINTR) continue;
     if (!would_block(error)) return {0, error};
-    if (const int failed = wait_until_ready(descriptor, POLLOUT)) return {0, failed};
+    if (const int failed = wait_until_ready(descriptor, events)) return {0, failed};
   }
+}
+
+std::size_t capped(std::size_t size) { return size < kLargestTransfer ? size : kLargestTransfer; }
+
+Transfer write_descriptor(int descriptor, const char* data, std::size_t size) {
+  return transfer_once(descriptor, POLLOUT, [&] { return write(descriptor, data, capped(size)); });
 }
 
 }  // namespace
 
 Transfer read_standard_input(char* buffer, std::size_t size) {
-  for (;;) {
-    const ssize_t got = read(kStandardInput, buffer, size < kLargestTransfer ? size : kLargestTransfer);
-    if (got >= 0) return {static_cast<std::size_t>(got), 0};
-    const int error = errno;
-    if (error == EINTR) continue;
-    if (!would_block(error)) return {0, error};
-    if (const int failed = wait_until_ready(kStandardInput, POLLIN)) return {0, failed};
-  }
+  return transfer_once(kStandardInput, POLLIN, [&] { return read(kStandardInput, buffer, capped(size)); });
 }
 
 Transfer write_standard_output(const char* data, std::size_t size) {

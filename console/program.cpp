@@ -17,7 +17,6 @@ namespace kanji {
 
 namespace {
 
-constexpr std::string_view kProgramName = "kanji-duel";
 constexpr std::string_view kVersionLine = "kanji-duel " KANJI_DUEL_VERSION;
 constexpr std::string_view kTryHelp = "Try 'kanji-duel --help' for more information.";
 
@@ -99,7 +98,7 @@ int play(const Options& options) {
 int run_program(int argc, char** argv) {
   const CommandLine command_line = parse_command_line(argc, argv);
   if (!command_line.error.empty()) {
-    write_error_line(std::string(kProgramName) + ": " + command_line.error);
+    write_error_line(std::string(kErrorPrefix) + command_line.error);
     write_error_line(kTryHelp);
     return kExitUsage;
   }

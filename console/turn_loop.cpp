@@ -34,16 +34,19 @@ Move computer_stroke(ComputerPlayer& computer) {
 
 }  // namespace
 
-std::optional<Move> read_move() {
+StrokeRead read_stroke() {
   std::array<Token, kTokensPerMove> tokens;
-  for (Token& token : tokens) {
+  for (std::size_t read = 0; read < tokens.size(); ++read) {
     std::optional<Token> next = read_token(standard_input());
-    if (!next) return std::nullopt;
-    token = std::move(*next);
+    if (!next) return {std::nullopt, read};
+    tokens[read] = std::move(*next);
   }
-  return Move{to_coordinate(tokens[0].head), to_coordinate(tokens[1].head), to_coordinate(tokens[2].head),
-              to_coordinate(tokens[3].head)};
+  return {Move{to_coordinate(tokens[0].head), to_coordinate(tokens[1].head), to_coordinate(tokens[2].head),
+               to_coordinate(tokens[3].head)},
+          tokens.size()};
 }
+
+std::optional<Move> read_move() { return read_stroke().move; }
 
 void play_pass(GameState& state) {
   state.restart_pending = false;

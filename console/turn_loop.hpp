@@ -1,6 +1,7 @@
 // The turn loop: grid, prompt, four tokens, and the judgement of the stroke.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -22,6 +23,16 @@ struct GameState {
 // The player to move in this pass, who also wins if this pass's stroke
 // completes a kanji.
 constexpr bool player1_to_move(const GameState& state) { return state.turn % 2 == 0; }
+
+// What reading one stroke gave: the move, converted in entry order, when all
+// four tokens came; otherwise how many came before the input ended.
+struct StrokeRead {
+  std::optional<Move> move;
+  std::size_t tokens;
+};
+
+// Reads the four tokens of one stroke.
+StrokeRead read_stroke();
 
 // Reads four tokens and converts them in entry order. Gives nothing when
 // the input ends before the fourth token; the partial stroke is dropped.
