@@ -76,7 +76,7 @@ struct TimedMove {
 TimedMove timed_hard_move(std::uint64_t drawn, std::chrono::nanoseconds think, std::mt19937_64& random) {
   Engine engine;
   const Clock::time_point start = Clock::now();
-  const EngineChoice choice = engine.choose(drawn, Level::hard, think, random);
+  const EngineChoice choice = engine.choose(drawn, Level::hard, {think}, random);
   return TimedMove{ms_since(start), choice.value != Value::unknown, engine.last_nodes()};
 }
 
@@ -164,12 +164,12 @@ int run_heuristic(const Options& options) {
     const std::uint64_t drawn = sample_positions(strokes, 1, random)[0];
     kanji::SolveStats stats;
     const Clock::time_point far = Clock::now() + std::chrono::hours(1);
-    if (kanji::solve(drawn, table, far, stats) != Value::win) continue;
+    if (kanji::solve(drawn, table, {far}, stats) != Value::win) continue;
     std::uint64_t winning = 0;
     const std::uint64_t safe = kanji::safe_strokes(drawn);
     for (std::uint64_t rest = safe; rest != 0; rest &= rest - 1) {
       const int segment = kanji::lowest_bit(rest);
-      if (kanji::solve(drawn | kanji::segment_bit(segment), table, far, stats) == Value::loss) {
+      if (kanji::solve(drawn | kanji::segment_bit(segment), table, {far}, stats) == Value::loss) {
         winning |= kanji::segment_bit(segment);
       }
     }
@@ -178,7 +178,7 @@ int run_heuristic(const Options& options) {
     const kanji::StrokeOrder order = kanji::order_strokes(kanji::safe_replies(drawn));
     fewest_replies += (winning & kanji::segment_bit(order.strokes[0].segment)) != 0 ? 1 : 0;
     Engine engine(1 << 16);
-    const EngineChoice choice = engine.choose(drawn, Level::medium, std::chrono::seconds(10), random);
+    const EngineChoice choice = engine.choose(drawn, Level::medium, {std::chrono::seconds(10)}, random);
     medium += (winning & kanji::segment_bit(kanji::segment_of(choice.stroke))) != 0 ? 1 : 0;
     const int best = kanji::best_by_playouts(drawn, safe, kanji::PlayoutBudget{1024, far}, random);
     long_playouts += (winning & kanji::segment_bit(best)) != 0 ? 1 : 0;
@@ -221,7 +221,7 @@ GameResult play_game(Engine& first_engine, Level first, Engine& second_engine, L
   std::uint64_t drawn = 0;
   for (int mover = 0;; mover = 1 - mover) {
     const Clock::time_point start = Clock::now();
-    const EngineChoice choice = engines[mover]->choose(drawn, levels[mover], think, random);
+    const EngineChoice choice = engines[mover]->choose(drawn, levels[mover], {think}, random);
     result.latest_return_ms =
         std::max(result.latest_return_ms, ms_since(start) - std::chrono::duration<double, std::milli>(think).count());
     if (choice.value == Value::win && levels[mover] == Level::hard) proved_win[mover] = true;

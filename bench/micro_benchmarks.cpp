@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "console/board_view.hpp"
-#include "console/output_sink.hpp"
-#include "console/token_reader.hpp"
 #include "core/kanji_patterns.hpp"
 #include "core/move_rules.hpp"
+#include "core/notation.hpp"
 #include "core/segment_board.hpp"
+#include "io/output_sink.hpp"
+#include "io/token_reader.hpp"
 
 namespace {
 

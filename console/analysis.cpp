@@ -4,17 +4,19 @@
 #include <string>
 #include <string_view>
 
-#include "console/computer_player.hpp"
-#include "console/failure_report.hpp"
-#include "console/line_output.hpp"
 #include "console/program.hpp"
-#include "console/turn_loop.hpp"
-#include "core/kanji_patterns.hpp"
-#include "core/segment_board.hpp"
+#include "core/notation.hpp"
+#include "game/computer.hpp"
+#include "game/match.hpp"
+#include "io/failure_report.hpp"
+#include "io/line_output.hpp"
+#include "io/token_reader.hpp"
 
 namespace kanji {
 
 namespace {
+
+constexpr int kNumbersPerStroke = 4;
 
 std::string_view value_name(Value value) {
   switch (value) {
@@ -28,31 +30,57 @@ std::string_view value_name(Value value) {
   return "unknown";
 }
 
+std::string_view refusal(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::off_grid:
+      return "out of range coordinates";
+    case Verdict::not_neighbours:
+      return "not a stroke between neighbouring dots";
+    case Verdict::already_drawn:
+      return "already entered";
+    case Verdict::won:
+    case Verdict::game_over:
+      return "completes a kanji, so the game is over";
+    case Verdict::drawn:
+      break;
+  }
+  return {};
+}
+
 int refuse_stroke(int number, std::string_view reason) {
   write_error_line(std::string(kErrorPrefix) + "stroke " + std::to_string(number) + ": " + std::string(reason));
   return kExitFailure;
 }
 
+// A word as the message shows it: its first bytes, and "..." when it is
+// longer than that.
+std::string shown_word(const Token& token) {
+  std::string shown = "'" + token.head + "'";
+  if (token.length > token.head.size()) shown += "...";
+  return shown;
+}
+
 }  // namespace
 
 int run_analysis(const Options& options) {
-  clear_board(segment_board);
+  Match match;
   for (int number = 1;; ++number) {
-    const StrokeRead read = read_stroke();
-    if (read.tokens == 0) break;
-    if (!read.move) return refuse_stroke(number, "the input ends inside the stroke");
-
-    const Move move = normalize_move(*read.move);
-    if (!validate_move(move)) return refuse_stroke(number, "out of range coordinates");
-    if (is_drawn(segment_board, move)) return refuse_stroke(number, "already entered");
-    mark_drawn(segment_board, move);
-    if (find_completed_kanji(segment_board)) return refuse_stroke(number, "completes a kanji, so the game is over");
+    std::int32_t coordinates[kNumbersPerStroke] = {};
+    for (int i = 0; i < kNumbersPerStroke; ++i) {
+      const std::optional<Token> word = read_token(standard_input());
+      if (!word && i == 0) {
+        Computer computer(computer_settings(options));
+        const EngineChoice choice = computer.choose(match);
+        write_line(std::string(value_name(choice.value)) + ' ' + move_text(choice.stroke));
+        return kExitPlayed;
+      }
+      if (!word) return refuse_stroke(number, "the input ends inside the stroke");
+      if (!begins_with_number(word->head)) return refuse_stroke(number, shown_word(*word) + " is not a number");
+      coordinates[i] = to_coordinate(word->head);
+    }
+    const Outcome outcome = match.play(Move{coordinates[0], coordinates[1], coordinates[2], coordinates[3]});
+    if (outcome.verdict != Verdict::drawn) return refuse_stroke(number, refusal(outcome.verdict));
   }
-
-  ComputerPlayer computer(true, true, options.level, options.think, seed_or_random(options.seed));
-  const EngineChoice choice = computer.choose(segment_board);
-  write_line(std::string(value_name(choice.value)) + ' ' + move_text(choice.stroke));
-  return kExitPlayed;
 }
 
 }  // namespace kanji

@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include "console/line_output.hpp"
 #include "core/geometry.hpp"
 #include "core/segment_board.hpp"
+#include "io/line_output.hpp"
 
 namespace kanji {
 

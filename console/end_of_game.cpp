@@ -3,11 +3,11 @@
 
 #include "console/board_view.hpp"
 #include "console/computer_player.hpp"
-#include "console/line_output.hpp"
 #include "console/texts.hpp"
-#include "console/token_reader.hpp"
 #include "core/kanji_patterns.hpp"
 #include "core/segment_board.hpp"
+#include "io/line_output.hpp"
+#include "io/token_reader.hpp"
 
 namespace kanji {
 

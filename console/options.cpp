@@ -236,4 +236,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   return result;
 }
 
+ComputerSettings computer_settings(const Options& options) {
+  return ComputerSettings{options.level, options.think, 0, seed_or_random(options.seed)};
+}
+
 }  // namespace kanji

@@ -8,6 +8,7 @@
 
 #include "console/rules_screen.hpp"
 #include "engine/engine.hpp"
+#include "game/computer.hpp"
 
 namespace kanji {
 
@@ -47,5 +48,9 @@ struct CommandLine {
 // --version end the reading where they stand, as in GNU programs; a
 // repeated option counts as given last.
 CommandLine parse_command_line(int argc, const char* const* argv);
+
+// The computer's level, thinking budget and seed as the options give them;
+// without --seed, a seed from the system.
+ComputerSettings computer_settings(const Options& options);
 
 }  // namespace kanji

@@ -6,11 +6,11 @@
 
 #include "console/analysis.hpp"
 #include "console/computer_player.hpp"
-#include "console/line_output.hpp"
 #include "console/options.hpp"
-#include "console/platform.hpp"
 #include "console/rules_screen.hpp"
 #include "console/turn_loop.hpp"
+#include "io/line_output.hpp"
+#include "io/platform.hpp"
 #include "kanji_duel_version.hpp"
 
 namespace kanji {
@@ -87,8 +87,7 @@ int play(const Options& options) {
   }
   const bool both = options.computer == ComputerSeat::both;
   ComputerPlayer computer(both || options.computer == ComputerSeat::player1,
-                          both || options.computer == ComputerSeat::player2, options.level, options.think,
-                          seed_or_random(options.seed));
+                          both || options.computer == ComputerSeat::player2, computer_settings(options));
   run_game(&computer);
   return kExitPlayed;
 }

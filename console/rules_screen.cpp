@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "console/board_view.hpp"
-#include "console/line_output.hpp"
 #include "console/rules_texts.hpp"
 #include "console/rules_texts_english.hpp"
 #include "console/rules_texts_utf8.hpp"
-#include "console/token_reader.hpp"
 #include "core/segment_board.hpp"
+#include "io/line_output.hpp"
+#include "io/token_reader.hpp"
 
 namespace kanji {
 
@@ -56,8 +56,6 @@ const RulesTexts& rules_texts(Language language, TextEncoding encoding) {
   if (language == Language::english) return kEnglish;
   return encoding == TextEncoding::utf8 ? kJapaneseUtf8 : kJapaneseShiftJis;
 }
-
-void show_rules() { show_rules(kJapaneseShiftJis); }
 
 void show_rules(const RulesTexts& texts) {
   for (const std::string_view text :

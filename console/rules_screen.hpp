@@ -27,11 +27,8 @@ enum class TextEncoding { shift_jis, utf8 };
 // same bytes in either encoding.
 const RulesTexts& rules_texts(Language language, TextEncoding encoding);
 
-// Writes the rules screen in Japanese Shift_JIS bytes, then waits for one
-// byte of standard input.
-void show_rules();
-
-// The same screen with other texts, and the same wait.
-void show_rules(const RulesTexts& texts);
+// Writes the rules screen, by default in Japanese Shift_JIS bytes, then
+// waits for one byte of standard input.
+void show_rules(const RulesTexts& texts = rules_texts(Language::japanese, TextEncoding::shift_jis));
 
 }  // namespace kanji

@@ -8,10 +8,11 @@
 #include "console/board_view.hpp"
 #include "console/computer_player.hpp"
 #include "console/end_of_game.hpp"
-#include "console/line_output.hpp"
 #include "console/texts.hpp"
-#include "console/token_reader.hpp"
+#include "core/notation.hpp"
 #include "core/segment_board.hpp"
+#include "io/line_output.hpp"
+#include "io/token_reader.hpp"
 
 namespace kanji {
 
@@ -34,19 +35,16 @@ Move computer_stroke(ComputerPlayer& computer) {
 
 }  // namespace
 
-StrokeRead read_stroke() {
+std::optional<Move> read_move() {
   std::array<Token, kTokensPerMove> tokens;
-  for (std::size_t read = 0; read < tokens.size(); ++read) {
+  for (Token& token : tokens) {
     std::optional<Token> next = read_token(standard_input());
-    if (!next) return {std::nullopt, read};
-    tokens[read] = std::move(*next);
+    if (!next) return std::nullopt;
+    token = std::move(*next);
   }
-  return {Move{to_coordinate(tokens[0].head), to_coordinate(tokens[1].head), to_coordinate(tokens[2].head),
-               to_coordinate(tokens[3].head)},
-          tokens.size()};
+  return Move{to_coordinate(tokens[0].head), to_coordinate(tokens[1].head), to_coordinate(tokens[2].head),
+              to_coordinate(tokens[3].head)};
 }
-
-std::optional<Move> read_move() { return read_stroke().move; }
 
 void play_pass(GameState& state) {
   state.restart_pending = false;
@@ -75,8 +73,6 @@ void play_pass(GameState& state) {
 
   if (!state.restart_pending) ++state.turn;
 }
-
-void run_game() { run_game(nullptr); }
 
 void run_game(ComputerPlayer* computer) {
   clear_board(segment_board);

@@ -1,7 +1,6 @@
 // The turn loop: grid, prompt, four tokens, and the judgement of the stroke.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -24,16 +23,6 @@ struct GameState {
 // completes a kanji.
 constexpr bool player1_to_move(const GameState& state) { return state.turn % 2 == 0; }
 
-// What reading one stroke gave: the move, converted in entry order, when all
-// four tokens came; otherwise how many came before the input ended.
-struct StrokeRead {
-  std::optional<Move> move;
-  std::size_t tokens;
-};
-
-// Reads the four tokens of one stroke.
-StrokeRead read_stroke();
-
 // Reads four tokens and converts them in entry order. Gives nothing when
 // the input ends before the fourth token; the partial stroke is dropped.
 std::optional<Move> read_move();
@@ -41,10 +30,8 @@ std::optional<Move> read_move();
 // One pass: grid, prompt, one stroke read and judged.
 void play_pass(GameState& state);
 
-// Clears the board and plays passes until the players quit or the input ends.
-void run_game();
-
-// The same with the computer playing the seats it holds.
-void run_game(ComputerPlayer* computer);
+// Clears the board and plays passes until the players quit or the input
+// ends, with the computer playing the seats it holds, if any.
+void run_game(ComputerPlayer* computer = nullptr);
 
 }  // namespace kanji

@@ -37,7 +37,6 @@ constexpr bool is_unit_segment_in_window(const RelativeSegment& s) {
 }
 
 constexpr bool families_turn_clockwise() {
-  constexpr int kOrientations = 4;
   for (int family = 0; family < kKanjiPatternCount; family += kOrientations) {
     for (int turn = 0; turn < kOrientations; ++turn) {
       const auto& pattern = kKanjiPatterns[static_cast<std::size_t>(family + turn)];
@@ -69,13 +68,16 @@ bool pattern_complete(const SegmentBoard& board, int base, const KanjiPattern& p
 
 }  // namespace
 
-bool find_completed_kanji(const SegmentBoard& board) {
-  for (const int base : kWindowBases) {
-    for (const KanjiPattern& pattern : kKanjiPatterns) {
-      if (pattern_complete(board, base, pattern)) return true;
+std::optional<CompletedKanji> completed_kanji(const SegmentBoard& board) {
+  for (int window = 0; window < kWindowCount; ++window) {
+    for (int pattern = 0; pattern < kKanjiPatternCount; ++pattern) {
+      if (pattern_complete(board, kWindowBases[static_cast<std::size_t>(window)],
+                           kKanjiPatterns[static_cast<std::size_t>(pattern)])) {
+        return CompletedKanji{pattern, window};
+      }
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace kanji

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "core/geometry.hpp"
@@ -41,7 +42,10 @@ constexpr KanjiPattern make_pattern(std::string_view name, std::initializer_list
   return pattern;
 }
 
-inline constexpr int kKanjiPatternCount = 8;
+// The two kanji, each in kOrientations quarter turns.
+enum class Kanji { mountain, below };
+inline constexpr int kOrientations = 4;
+inline constexpr int kKanjiPatternCount = 2 * kOrientations;
 
 // Each family upright first, then turned one, two and three quarter turns
 // clockwise as seen on screen (y grows downwards). Every shape is a bar, a
@@ -78,8 +82,32 @@ inline constexpr std::array<int, kWindowCount> kWindowBases = [] {
   return bases;
 }();
 
-// True when some pattern is complete in some window. Reads the board only,
-// keeps nothing between calls, and stops at the first complete pattern.
-bool find_completed_kanji(const SegmentBoard& board);
+// The origin (top-left dot) of window `window`, an index into kWindowBases.
+struct WindowOrigin {
+  std::int32_t x;
+  std::int32_t y;
+};
+constexpr WindowOrigin window_origin(int window) { return {window / kWindowOrigins, window % kWindowOrigins}; }
+
+// A complete pattern: its index in kKanjiPatterns and its window's in
+// kWindowBases.
+struct CompletedKanji {
+  int pattern;
+  int window;
+};
+
+constexpr Kanji kanji_of(int pattern) { return pattern < kOrientations ? Kanji::mountain : Kanji::below; }
+// Quarter turns clockwise from upright.
+constexpr int quarter_turns_of(int pattern) { return pattern % kOrientations; }
+
+// The win test: the first complete pattern, windows in kWindowBases order
+// and patterns in kKanjiPatterns order within each, or nothing. Reads the
+// board only and keeps nothing between calls.
+std::optional<CompletedKanji> completed_kanji(const SegmentBoard& board);
+
+// True when some pattern is complete in some window.
+inline bool find_completed_kanji(const SegmentBoard& board) { return completed_kanji(board).has_value(); }
+
+static_assert(window_base(window_origin(5).x, window_origin(5).y) == kWindowBases[5]);
 
 }  // namespace kanji

@@ -31,15 +31,23 @@ constexpr Move normalize_move(const Move& move) {
 
 constexpr bool on_grid(std::int32_t coordinate) { return coordinate >= 0 && coordinate < kGridSize; }
 
-// True for a unit step between neighbouring dots of a normalised move.
+// Why a normalised move is no legal stroke: a coordinate off the grid, or
+// two dots that are not neighbours (a diagonal, length zero, or longer than
+// one unit). The dialogue answers both with one message; other callers may
+// tell them apart.
+enum class MoveFault { none, off_grid, not_neighbours };
+
 // The differences are taken only once every coordinate is known to be on
 // the grid, so extreme 32-bit values cannot overflow.
-constexpr bool validate_move(const Move& move) {
-  if (!on_grid(move.x1) || !on_grid(move.y1) || !on_grid(move.x2) || !on_grid(move.y2)) return false;
+constexpr MoveFault move_fault(const Move& move) {
+  if (!on_grid(move.x1) || !on_grid(move.y1) || !on_grid(move.x2) || !on_grid(move.y2)) return MoveFault::off_grid;
   const bool vertical_step = move.x1 == move.x2 && move.y2 - move.y1 == 1;
   const bool horizontal_step = move.y1 == move.y2 && move.x2 - move.x1 == 1;
-  return vertical_step || horizontal_step;
+  return vertical_step || horizontal_step ? MoveFault::none : MoveFault::not_neighbours;
 }
+
+// True for a unit step between neighbouring dots of a normalised move.
+constexpr bool validate_move(const Move& move) { return move_fault(move) == MoveFault::none; }
 
 // The board cell of a legal move in normal form, 0 to kBoardCells - 1.
 constexpr int segment_index(const Move& move) { return cell_of(move.x1, move.y1, move.x2, move.y2); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "core/geometry.hpp"
@@ -9,8 +10,12 @@
 
 namespace kanji {
 
-// One cell per segment_index; 1 marks a drawn unit segment, 0 an absent one.
-// The board records no player and no order of play.
+// What a cell holds: only these two values are ever stored.
+inline constexpr std::int32_t kEmptyCell = 0;
+inline constexpr std::int32_t kDrawnCell = 1;
+
+// One cell per segment_index; kDrawnCell marks a drawn unit segment. The
+// board records no player and no order of play.
 struct SegmentBoard {
   std::array<std::int32_t, kBoardCells> cells;
 };
@@ -18,14 +23,20 @@ struct SegmentBoard {
 // The game's only board: zero at process start, kept for the whole process.
 extern SegmentBoard segment_board;
 
+// Whether the cell `cell` (0 to kBoardCells - 1) is drawn: the one test of
+// a drawn segment, for a move and for a single cell alike.
+inline bool cell_drawn(const SegmentBoard& board, int cell) {
+  assert(cell >= 0 && cell < kBoardCells);
+  const std::int32_t value = board.cells[static_cast<std::size_t>(cell)];
+  assert(value == kEmptyCell || value == kDrawnCell);
+  return value == kDrawnCell;
+}
+
 // These take a legal move in normal form (validate_move gave true).
 bool is_drawn(const SegmentBoard& board, const Move& move);
 void mark_drawn(SegmentBoard& board, const Move& move);
 void unmark_drawn(SegmentBoard& board, const Move& move);
 
 void clear_board(SegmentBoard& board);
-
-// A single cell by index counts as drawn when it holds exactly 1.
-inline bool cell_drawn(const SegmentBoard& board, int cell) { return board.cells[static_cast<std::size_t>(cell)] == 1; }
 
 }  // namespace kanji

@@ -15,10 +15,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The share of the thinking time the hard level gives the solver at the root;
-// playouts get the rest when it proves nothing.
-constexpr int kSolverShareNumerator = 97;
-constexpr int kSolverShareDenominator = 100;
+constexpr int kPercent = 100;
 
 EngineChoice choice(int segment, Value value) { return EngineChoice{segment_move(segment), value}; }
 
@@ -26,7 +23,7 @@ EngineChoice choice(int segment, Value value) { return EngineChoice{segment_move
 
 Engine::Engine(std::size_t table_bytes) : table_(table_bytes) {}
 
-EngineChoice Engine::choose(std::uint64_t drawn, Level level, std::chrono::nanoseconds think, std::mt19937_64& random) {
+EngineChoice Engine::choose(std::uint64_t drawn, Level level, const ThinkBudget& budget, std::mt19937_64& random) {
   const Clock::time_point start = Clock::now();
   last_nodes_ = 0;
   const std::uint64_t undrawn = kAllSegments & ~drawn;
@@ -45,13 +42,22 @@ EngineChoice Engine::choose(std::uint64_t drawn, Level level, std::chrono::nanos
     case Level::hard:
       break;
   }
-  return choose_hard(drawn, start, think, random);
+  return choose_hard(drawn, start, budget, random);
 }
 
-EngineChoice Engine::choose_hard(std::uint64_t drawn, Clock::time_point start, std::chrono::nanoseconds think,
+EngineChoice Engine::choose_hard(std::uint64_t drawn, Clock::time_point start, const ThinkBudget& budget,
                                  std::mt19937_64& random) {
-  const Clock::time_point end = start + think;
-  const Clock::time_point solver_end = start + think * kSolverShareNumerator / kSolverShareDenominator;
+  // Under a node budget the clock has no say; the playouts then run a fixed
+  // number of rounds.
+  SearchLimits solver_limits{Clock::time_point::max(), budget.nodes * kSolverSharePercent / kPercent, budget.stop};
+  SearchLimits limits{Clock::time_point::max(), budget.nodes, budget.stop};
+  PlayoutBudget playouts{kMediumPlayouts, Clock::time_point::max(), budget.stop};
+  if (budget.nodes == 0) {
+    solver_limits.deadline = start + budget.think * kSolverSharePercent / kPercent;
+    solver_limits.node_limit = limits.node_limit = SearchLimits{}.node_limit;
+    limits.deadline = playouts.deadline = start + budget.think;
+    playouts.rounds = std::numeric_limits<int>::max();
+  }
   SolveStats stats;
   const SafeReplies replies = safe_replies(drawn);
   const StrokeOrder order = order_strokes(replies);
@@ -59,7 +65,7 @@ EngineChoice Engine::choose_hard(std::uint64_t drawn, Clock::time_point start, s
   std::uint64_t open = replies.safe;
   for (int i = 0; i < order.count; ++i) {
     const int segment = order.strokes[static_cast<std::size_t>(i)].segment;
-    const Value reply = solve(drawn | segment_bit(segment), table_, solver_end, stats);
+    const Value reply = solve(drawn | segment_bit(segment), table_, solver_limits, stats);
     if (reply == Value::loss) {
       last_nodes_ = stats.nodes;
       return choice(segment, Value::win);
@@ -68,20 +74,19 @@ EngineChoice Engine::choose_hard(std::uint64_t drawn, Clock::time_point start, s
     open &= ~segment_bit(segment);
   }
   if (open == 0) {
-    const int segment = hardest_for_opponent(drawn, replies.safe, end, stats);
+    const int segment = hardest_for_opponent(drawn, replies.safe, limits, stats);
     last_nodes_ = stats.nodes;
     return choice(segment, Value::loss);
   }
   last_nodes_ = stats.nodes;
-  return choice(best_by_playouts(drawn, open, PlayoutBudget{std::numeric_limits<int>::max(), end}, random),
-                Value::unknown);
+  return choice(best_by_playouts(drawn, open, playouts, random), Value::unknown);
 }
 
 // In a lost position: the safe stroke after which the opponent has the
-// fewest winning replies, counted by the solver until the deadline; strokes
-// after the first count cut off by it are left out. When no count finished,
+// fewest winning replies, counted by the solver within its limits; strokes
+// after the first count cut off by them are left out. When no count finished,
 // the stroke that leaves the opponent the most safe replies.
-int Engine::hardest_for_opponent(std::uint64_t drawn, std::uint64_t safe, Clock::time_point deadline,
+int Engine::hardest_for_opponent(std::uint64_t drawn, std::uint64_t safe, const SearchLimits& limits,
                                  SolveStats& stats) {
   const SafeReplies replies = safe_replies(drawn);
   int best = -1;
@@ -98,7 +103,7 @@ int Engine::hardest_for_opponent(std::uint64_t drawn, std::uint64_t safe, Clock:
     int winning = 0;
     bool finished = true;
     for (std::uint64_t reply = opponent_safe; reply != 0 && finished; reply &= reply - 1) {
-      const Value ours = solve(after | segment_bit(lowest_bit(reply)), table_, deadline, stats);
+      const Value ours = solve(after | segment_bit(lowest_bit(reply)), table_, limits, stats);
       if (ours == Value::unknown) finished = false;
       if (ours == Value::loss) ++winning;
     }

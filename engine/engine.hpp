@@ -1,13 +1,13 @@
-// The computer player: chooses a stroke at one of three levels within a thinking time.
+// The computer player: chooses a stroke at one of three levels within a thinking budget.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 
 #include "core/move_rules.hpp"
-#include "engine/position.hpp"
 #include "engine/solver.hpp"
 #include "engine/transposition_table.hpp"
 
@@ -24,13 +24,30 @@ struct EngineChoice {
   Value value;
 };
 
-// The transposition table's default size: 16 MiB. Its pages are taken from
-// the system only as the search first writes them.
+// The transposition table's default size. Its pages are taken from the
+// system only as the search first writes them.
 inline constexpr std::size_t kDefaultTableBytes = std::size_t{16} << 20;
 static_assert(kDefaultTableBytes <= std::size_t{256} << 20, "the default table must stay within 256 MiB");
 
-// Playouts per candidate stroke at the medium level.
+// Playouts per candidate stroke at the medium level, and at the hard level
+// when a node budget replaces the clock.
 inline constexpr int kMediumPlayouts = 64;
+
+// The share of a hard choice's budget (its thinking time, or its nodes) that
+// the solver gets at the root; playouts get the rest of the time when it
+// proves nothing.
+inline constexpr int kSolverSharePercent = 97;
+
+// What one choice may spend. With `nodes` 0 the clock decides: the choice
+// returns within `think` and a few milliseconds. Otherwise the hard level's
+// search stops after that many nodes whatever the clock says, so that a
+// seed gives the same strokes on every machine. Once `*stop` is true the
+// choice returns at once, with a legal stroke that is no considered choice.
+struct ThinkBudget {
+  std::chrono::nanoseconds think;
+  std::uint64_t nodes = 0;
+  const std::atomic<bool>* stop = nullptr;
+};
 
 // Owns the transposition table, which keeps its proved values from move to
 // move (they hold in every game).
@@ -45,22 +62,21 @@ class Engine {
   // medium: the safe stroke whose random playouts (kMediumPlayouts each)
   //   win most often. The playouts are never cut short, so a seed gives the
   //   same strokes on every machine at easy and medium; they take a few ms.
-  // hard: the solver's proved choice when it finishes within 97 % of
-  //   `think`: a winning stroke, or in a lost position the stroke that leaves
-  //   the opponent the fewest winning replies. Otherwise playouts for the
-  //   rest of the time among the strokes not proved to lose.
-  // Returns within `think` and a few milliseconds.
-  EngineChoice choose(std::uint64_t drawn, Level level, std::chrono::nanoseconds think, std::mt19937_64& random);
+  // hard: the solver's proved choice when it finishes within
+  //   kSolverSharePercent of the budget: a winning stroke, or in a lost
+  //   position the stroke that leaves the opponent the fewest winning
+  //   replies. Otherwise playouts, for the rest of the time (or
+  //   kMediumPlayouts rounds under a node budget) among the strokes not
+  //   proved to lose.
+  EngineChoice choose(std::uint64_t drawn, Level level, const ThinkBudget& budget, std::mt19937_64& random);
 
   // Nodes the solver searched during the last call of choose.
   std::uint64_t last_nodes() const { return last_nodes_; }
-  const TranspositionTable& table() const { return table_; }
 
  private:
-  EngineChoice choose_hard(std::uint64_t drawn, std::chrono::steady_clock::time_point start,
-                           std::chrono::nanoseconds think, std::mt19937_64& random);
-  int hardest_for_opponent(std::uint64_t drawn, std::uint64_t safe, std::chrono::steady_clock::time_point deadline,
-                           SolveStats& stats);
+  EngineChoice choose_hard(std::uint64_t drawn, std::chrono::steady_clock::time_point start, const ThinkBudget& budget,
+                           std::mt19937_64& random);
+  int hardest_for_opponent(std::uint64_t drawn, std::uint64_t safe, const SearchLimits& limits, SolveStats& stats);
 
   TranspositionTable table_;
   std::uint64_t last_nodes_ = 0;

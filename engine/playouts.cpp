@@ -33,7 +33,10 @@ std::uint64_t random_safe_position(int strokes, std::mt19937_64& random) {
 int best_by_playouts(std::uint64_t drawn, std::uint64_t candidates, PlayoutBudget budget, std::mt19937_64& random) {
   std::array<int, kSegmentCount> wins{};
   for (int round = 0; round < budget.rounds; ++round) {
-    if (round > 0 && std::chrono::steady_clock::now() >= budget.deadline) break;
+    if (round > 0 && budget.stop != nullptr && budget.stop->load(std::memory_order_relaxed)) break;
+    if (round > 0 && budget.deadline != std::chrono::steady_clock::time_point::max() &&
+        std::chrono::steady_clock::now() >= budget.deadline)
+      break;
     for (std::uint64_t rest = candidates; rest != 0; rest &= rest - 1) {
       const int segment = lowest_bit(rest);
       // After the stroke the opponent moves: a lost playout for them is a win for us.

@@ -1,6 +1,7 @@
 // Random playouts of the safe-stroke game, and choosing a stroke by their results.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -20,6 +21,7 @@ std::uint64_t random_safe_position(int strokes, std::mt19937_64& random);
 struct PlayoutBudget {
   int rounds;                                      // at most this many per candidate
   std::chrono::steady_clock::time_point deadline;  // and no new round after this
+  const std::atomic<bool>* stop = nullptr;         // nor once this is true
 };
 
 // The candidate (a non-empty set of safe strokes) after which random play

@@ -13,8 +13,4 @@ std::uint64_t drawn_segments(const SegmentBoard& board) {
   return drawn;
 }
 
-Position position_of(std::uint64_t drawn) {
-  return Position{drawn, count_bits(drawn) % 2 == 0 ? Player::first : Player::second};
-}
-
 }  // namespace kanji

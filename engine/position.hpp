@@ -1,4 +1,4 @@
-// The 40 legal strokes as segment numbers, a set of them as 64 bits, and the position they make.
+// The 40 legal strokes as segment numbers, and a set of them as 64 bits.
 #pragma once
 
 #include <array>
@@ -68,16 +68,5 @@ static_assert(segments_match_cells(),
 
 // The drawn strokes of a board as a segment set.
 std::uint64_t drawn_segments(const SegmentBoard& board);
-
-enum class Player { first, second };
-
-// The strokes drawn and the player to move. Player 1 starts every game and
-// the players alternate, so the player to move follows from the stroke count.
-struct Position {
-  std::uint64_t drawn;
-  Player to_move;
-};
-
-Position position_of(std::uint64_t drawn);
 
 }  // namespace kanji

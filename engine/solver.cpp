@@ -172,16 +172,22 @@ TableKey table_key(const Node& node) {
   return best;
 }
 
+// The clock and the stop flag; the node limit is counted where nodes are.
+bool out_of_limits(const SearchLimits& limits) {
+  if (limits.stop != nullptr && limits.stop->load(std::memory_order_relaxed)) return true;
+  return limits.deadline != std::chrono::steady_clock::time_point::max() &&
+         std::chrono::steady_clock::now() >= limits.deadline;
+}
+
 class Search {
  public:
-  Search(TranspositionTable& table, std::chrono::steady_clock::time_point deadline, SolveStats& stats)
-      : table_(table), deadline_(deadline), stats_(stats) {}
+  Search(TranspositionTable& table, const SearchLimits& limits, SolveStats& stats)
+      : table_(table), limits_(limits), stats_(stats) {}
 
   // The value for the player to move in a safe position with this key.
   Value value_of(const Node& node, const TableKey& key) {
-    if (++stats_.nodes % kNodesPerClockCheck == 0 && std::chrono::steady_clock::now() >= deadline_) {
-      out_of_time_ = true;
-    }
+    if (++stats_.nodes >= limits_.node_limit) out_of_time_ = true;
+    if (stats_.nodes % kNodesPerClockCheck == 0 && out_of_limits(limits_)) out_of_time_ = true;
     if (out_of_time_) return Value::unknown;
     bool win = false;
     if (table_.probe(key, win)) return win ? Value::win : Value::loss;
@@ -225,18 +231,17 @@ class Search {
 
  private:
   TranspositionTable& table_;
-  std::chrono::steady_clock::time_point deadline_;
+  const SearchLimits& limits_;
   SolveStats& stats_;
   bool out_of_time_ = false;
 };
 
 }  // namespace
 
-Value solve(std::uint64_t drawn, TranspositionTable& table, std::chrono::steady_clock::time_point deadline,
-            SolveStats& stats) {
+Value solve(std::uint64_t drawn, TranspositionTable& table, const SearchLimits& limits, SolveStats& stats) {
   if (!is_safe(drawn)) return Value::win;
-  if (std::chrono::steady_clock::now() >= deadline) return Value::unknown;
-  Search search(table, deadline, stats);
+  if (stats.nodes >= limits.node_limit || out_of_limits(limits)) return Value::unknown;
+  Search search(table, limits, stats);
   const Node root = make_node(turned_sets(drawn), safe_strokes(drawn), nullptr);
   return search.value_of(root, table_key(root));
 }

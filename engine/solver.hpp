@@ -1,8 +1,10 @@
 // The exact win/loss search for the player to move, bounded by a deadline.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 
 #include "engine/transposition_table.hpp"
 
@@ -16,8 +18,16 @@ struct SolveStats {
   std::uint64_t nodes = 0;  // positions searched, table hits included
 };
 
-// The search looks at the clock once every this many nodes.
+// The search looks at the clock and the stop flag once every this many nodes.
 inline constexpr std::uint64_t kNodesPerClockCheck = 4096;
+
+// When a search gives up: at the deadline, once `stats.nodes` reaches
+// `node_limit`, or once `*stop` is true, whichever comes first.
+struct SearchLimits {
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+  std::uint64_t node_limit = std::numeric_limits<std::uint64_t>::max();
+  const std::atomic<bool>* stop = nullptr;
+};
 
 // The value for the player to move of a position without a completed kanji.
 // An unsafe position is a win at once. In a safe one the players in effect
@@ -25,8 +35,8 @@ inline constexpr std::uint64_t kNodesPerClockCheck = 4096;
 // the search tries only safe strokes, in the order of order_strokes. It
 // stores every value it proves in `table` and nothing when cut off.
 // `stats.nodes` keeps counting across calls; the clock is read on entry and
-// then whenever it reaches a multiple of kNodesPerClockCheck.
-Value solve(std::uint64_t drawn, TranspositionTable& table, std::chrono::steady_clock::time_point deadline,
-            SolveStats& stats);
+// then whenever it reaches a multiple of kNodesPerClockCheck, and the node
+// limit is compared at every node.
+Value solve(std::uint64_t drawn, TranspositionTable& table, const SearchLimits& limits, SolveStats& stats);
 
 }  // namespace kanji

@@ -1,5 +1,5 @@
 // Follows a transcript line by line through the states of the game's dialogue.
-#include "fuzz/dialogue_check.hpp"
+#include "dialogue_check.hpp"
 
 #include <array>
 #include <bitset>

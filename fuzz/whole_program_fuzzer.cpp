@@ -24,13 +24,13 @@
 #include <string_view>
 #include <utility>
 
-#include "console/input_source.hpp"
-#include "console/io_failure.hpp"
-#include "console/output_sink.hpp"
 #include "console/rules_screen.hpp"
 #include "console/turn_loop.hpp"
 #include "core/segment_board.hpp"
-#include "fuzz/dialogue_check.hpp"
+#include "dialogue_check.hpp"
+#include "io/input_source.hpp"
+#include "io/io_failure.hpp"
+#include "io/output_sink.hpp"
 
 namespace {
 

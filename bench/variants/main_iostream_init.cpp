@@ -3,7 +3,9 @@
 // set-up costs; the game itself never touches them.
 #include <iostream>
 
-#include "console/failure_report.hpp"
 #include "console/program.hpp"
+#include "io/failure_report.hpp"
 
-int main(int argc, char** argv) { return kanji::run_reporting_failures(kanji::run_program, argc, argv); }
+int main(int argc, char** argv) {
+  return kanji::run_reporting_failures(kanji::kErrorPrefix, kanji::run_program, argc, argv);
+}

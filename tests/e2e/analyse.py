@@ -125,7 +125,14 @@ def main():
            ["--level=easy"])
 
     refused("a stroke off the grid", b"1 1 2 1\n4 0 5 0\n", "stroke 2: out of range coordinates")
-    refused("a word that is no number", b"1 1 2 1 0 0 1 0\nx 0 1 0\n", "stroke 3: out of range coordinates")
+    refused("a number too large for the grid", b"2147483648 0 1 0\n", "stroke 1: out of range coordinates")
+    for name, stroke in (("a diagonal", b"0 0 1 1"), ("a stroke of length zero", b"2 2 2 2"),
+                         ("a stroke two units long", b"0 0 2 0")):
+        refused(name, b"1 1 2 1\n" + stroke + b"\n", "stroke 2: not a stroke between neighbouring dots")
+    refused("a word that is no number", b"hello 1 2 1\n", "stroke 1: 'hello' is not a number")
+    refused("a word that is no number, later on", b"1 1 2 1 0 0 1 0\nx 0 1 0\n", "stroke 3: 'x' is not a number")
+    refused("a long word is shown by its beginning", b"abcdefghijklmnopq 0 1 0\n",
+            "stroke 1: 'abcdefghijkl'... is not a number")
     refused("a stroke drawn twice", b"1 1 2 1\n0 0 1 0\n2 1 1 1\n", "stroke 3: already entered")
     refused("strokes that complete a kanji", text(mountain + [(2, 1, 2, 2)]),
             "stroke 6: completes a kanji, so the game is over")

@@ -29,7 +29,7 @@ SegmentBoard board_of(std::uint64_t drawn) {
 Value solved(std::uint64_t drawn) {
   TranspositionTable table(kTestTable);
   SolveStats stats;
-  return solve(drawn, table, std::chrono::steady_clock::now() + std::chrono::hours(1), stats);
+  return solve(drawn, table, {std::chrono::steady_clock::now() + std::chrono::hours(1)}, stats);
 }
 
 // The segment of a choice, after checking that it is a legal, undrawn stroke in normal form.
@@ -64,7 +64,7 @@ TEST(EngineChooser, TakesAnImmediateWinElseKeepsThePositionSafe) {
   int no_safe_stroke = 0;
   for (const std::uint64_t drawn : mixed_positions(60, 4)) {
     for (const Level level : kLevels) {
-      const EngineChoice choice = engine.choose(drawn, level, milliseconds(20), random);
+      const EngineChoice choice = engine.choose(drawn, level, {milliseconds(20)}, random);
       const int segment = checked_segment(choice, drawn);
       ASSERT_GE(segment, 0);
       const std::uint64_t after = drawn | segment_bit(segment);
@@ -125,7 +125,7 @@ TEST(EngineChooser, HardKeepsAWonPositionWonAndReportsProvedValues) {
   int lost = 0;
   for (const std::uint64_t drawn : quick_positions(24, 15)) {
     const Value value = solved(drawn);
-    const EngineChoice choice = engine.choose(drawn, Level::hard, milliseconds(1000), random);
+    const EngineChoice choice = engine.choose(drawn, Level::hard, {milliseconds(1000)}, random);
     const int segment = checked_segment(choice, drawn);
     ASSERT_GE(segment, 0);
     EXPECT_EQ(choice.value, value) << drawn;
@@ -148,7 +148,7 @@ TEST(EngineChooser, HardWithoutTimeStillPlaysSafe) {
   std::mt19937_64 random(1);
   for (const int strokes : {0, 3, 6}) {
     const std::uint64_t drawn = random_safe_position(strokes, random);
-    const EngineChoice choice = engine.choose(drawn, Level::hard, milliseconds(0), random);
+    const EngineChoice choice = engine.choose(drawn, Level::hard, {milliseconds(0)}, random);
     const int segment = checked_segment(choice, drawn);
     ASSERT_GE(segment, 0);
     EXPECT_EQ(choice.value, Value::unknown);
@@ -166,7 +166,7 @@ TEST(EngineChooser, SameSeedSameChoices) {
       std::mt19937_64 random(2026);
       std::uint64_t drawn = 0;
       while (is_safe(drawn)) {
-        const EngineChoice choice = engine.choose(drawn, level, milliseconds(1000), random);
+        const EngineChoice choice = engine.choose(drawn, level, {milliseconds(1000)}, random);
         strokes->push_back(choice.stroke);
         drawn |= segment_bit(segment_of(choice.stroke));
       }
@@ -193,7 +193,7 @@ TEST(EngineChooser, SeedOnePlaysTheSameStrokesEverywhere) {
     std::uint64_t drawn = 0;
     std::vector<Move> played;
     for (std::size_t i = 0; i < c.strokes.size(); ++i) {
-      const EngineChoice choice = engine.choose(drawn, c.level, milliseconds(1000), random);
+      const EngineChoice choice = engine.choose(drawn, c.level, {milliseconds(1000)}, random);
       played.push_back(choice.stroke);
       drawn |= segment_bit(segment_of(choice.stroke));
     }

@@ -63,13 +63,6 @@ TEST(EnginePosition, DrawnSegmentsOfARandomBoard) {
   }
 }
 
-TEST(EnginePosition, PlayerToMoveFollowsTheStrokeCount) {
-  EXPECT_EQ(position_of(0).to_move, Player::first);
-  EXPECT_EQ(position_of(0b101).to_move, Player::first);
-  EXPECT_EQ(position_of(0b111).to_move, Player::second);
-  EXPECT_EQ(position_of(0b111).drawn, 0b111U);
-}
-
 // The board turned a quarter turn clockwise on screen, dot (x, y) to (4 - y, x),
 // by coordinates.
 SegmentBoard turned_board(const SegmentBoard& board) {

@@ -26,7 +26,7 @@ Clock::time_point far_deadline() { return Clock::now() + std::chrono::hours(1); 
 Value solved(std::uint64_t drawn) {
   TranspositionTable table(kSmallTable);
   SolveStats stats;
-  return solve(drawn, table, far_deadline(), stats);
+  return solve(drawn, table, {far_deadline()}, stats);
 }
 
 // The game itself, by core's rules only: the player to move wins when some
@@ -120,7 +120,7 @@ TEST(EngineSolver, EndsOfTheGame) {
 TEST(EngineSolver, PassedDeadlineGivesUnknownAndStoresNothing) {
   TranspositionTable table(kSmallTable);
   SolveStats stats;
-  EXPECT_EQ(solve(0, table, Clock::now(), stats), Value::unknown);
+  EXPECT_EQ(solve(0, table, {Clock::now()}, stats), Value::unknown);
   EXPECT_TRUE(table.entries().empty());
 }
 
@@ -133,12 +133,12 @@ TEST(EngineSolver, CutOffSearchStoresOnlyProvedValues) {
   const std::uint64_t root = random_safe_position(9, random);
   TranspositionTable full(kSmallTable * 32);
   SolveStats full_stats;
-  ASSERT_NE(solve(root, full, far_deadline(), full_stats), Value::unknown);
+  ASSERT_NE(solve(root, full, {far_deadline()}, full_stats), Value::unknown);
   ASSERT_GT(full_stats.nodes, 4 * kNodesPerClockCheck);
 
   TranspositionTable cut(kSmallTable * 32);
   SolveStats stats;
-  ASSERT_EQ(solve(root, cut, Clock::now() + std::chrono::milliseconds(1), stats), Value::unknown);
+  ASSERT_EQ(solve(root, cut, {Clock::now() + std::chrono::milliseconds(1)}, stats), Value::unknown);
   const std::vector<TranspositionTable::Entry> entries = cut.entries();
   EXPECT_GT(entries.size(), 100U);
   std::size_t confirmed = 0;

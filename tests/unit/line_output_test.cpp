@@ -1,6 +1,6 @@
 // The checked output and input layer: what reaches a failing sink, and how
 // failures of output, input and memory are reported.
-#include "console/line_output.hpp"
+#include "io/line_output.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "console/failure_report.hpp"
-#include "console/input_source.hpp"
-#include "console/io_failure.hpp"
-#include "console/output_sink.hpp"
-#include "console/token_reader.hpp"
+#include "io/failure_report.hpp"
+#include "io/input_source.hpp"
+#include "io/io_failure.hpp"
+#include "io/output_sink.hpp"
+#include "io/token_reader.hpp"
 
 namespace kanji {
 namespace {
@@ -195,7 +195,7 @@ TEST(RunReportingFailures, EachFailureIsOneLineAndStatusOne) {
   for (const auto& c : cases) {
     Recorder error_output;
     const OutputInPlace in_place(&error_output, true);
-    EXPECT_EQ(run_reporting_failures(c.program, 0, nullptr), c.status);
+    EXPECT_EQ(run_reporting_failures("kanji-duel: ", c.program, 0, nullptr), c.status);
     EXPECT_EQ(error_output.bytes, c.error_output);
   }
 }

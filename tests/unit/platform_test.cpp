@@ -1,5 +1,5 @@
 // The platform interface: the locale's character set and the console's code page.
-#include "console/platform.hpp"
+#include "io/platform.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 #endif
 #include <windows.h>
 
-#include "console/input_source.hpp"
-#include "console/io_failure.hpp"
-#include "console/output_sink.hpp"
 #include "console/program.hpp"
+#include "io/input_source.hpp"
+#include "io/io_failure.hpp"
+#include "io/output_sink.hpp"
 #endif
 
 namespace kanji {

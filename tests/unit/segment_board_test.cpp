@@ -46,12 +46,5 @@ TEST(SegmentBoard, ClearMakesEveryStrokeFreeAgain) {
   EXPECT_FALSE(is_drawn(board, {1, 1, 2, 1}));
 }
 
-TEST(SegmentBoard, OnlyACellHoldingOneCountsAsDrawnByIndex) {
-  SegmentBoard board{};
-  board.cells[161] = 2;
-  EXPECT_FALSE(cell_drawn(board, 161));
-  EXPECT_TRUE(is_drawn(board, {1, 1, 2, 1}));  // is_drawn asks for any value but 0
-}
-
 }  // namespace
 }  // namespace kanji

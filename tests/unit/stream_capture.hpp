@@ -7,8 +7,8 @@
 #include <streambuf>
 #include <string>
 
-#include "console/input_source.hpp"
-#include "console/output_sink.hpp"
+#include "io/input_source.hpp"
+#include "io/output_sink.hpp"
 
 namespace kanji::testing_support {
 

@@ -1,10 +1,10 @@
 // Standard input read in blocks, with every read checked.
-#include "console/input_source.hpp"
+#include "io/input_source.hpp"
 
 #include <cerrno>
 
-#include "console/io_failure.hpp"
-#include "console/platform.hpp"
+#include "io/io_failure.hpp"
+#include "io/platform.hpp"
 
 namespace kanji {
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "console/platform.hpp"
+#include "io/platform.hpp"
 
 namespace kanji {
 

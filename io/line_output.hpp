@@ -12,9 +12,6 @@ namespace kanji {
 // more is written.
 void write_line(std::string_view text);
 
-// What every line the program writes to standard error begins with.
-inline constexpr std::string_view kErrorPrefix = "kanji-duel: ";
-
 // Writes `text` and a newline to standard error. A failure here has nowhere
 // to be told and is dropped.
 void write_error_line(std::string_view text);

@@ -1,9 +1,9 @@
 // Checked writes to standard output and standard error.
-#include "console/output_sink.hpp"
+#include "io/output_sink.hpp"
 
 #include <cerrno>
 
-#include "console/io_failure.hpp"
+#include "io/io_failure.hpp"
 
 namespace kanji {
 

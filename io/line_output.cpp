@@ -1,11 +1,11 @@
 // Line-by-line output to standard output, and lines to standard error.
-#include "console/line_output.hpp"
+#include "io/line_output.hpp"
 
 #include <array>
 #include <cstring>
 
-#include "console/io_failure.hpp"
-#include "console/output_sink.hpp"
+#include "io/io_failure.hpp"
+#include "io/output_sink.hpp"
 
 namespace kanji {
 

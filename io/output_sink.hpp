@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "console/platform.hpp"
+#include "io/platform.hpp"
 
 namespace kanji {
 

@@ -1,20 +1,14 @@
-// Whitespace-separated tokens from standard input or a stream, and their conversion.
+// Whitespace-separated tokens from an input source, read with bounded memory.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <istream>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "console/input_source.hpp"
+#include "io/input_source.hpp"
 
 namespace kanji {
-
-// The value of a token that is not a number or does not fit in 32 bits.
-// It lies off the grid, so a stroke holding it is always refused.
-inline constexpr std::int32_t kInvalidCoordinate = 99;
 
 // The six bytes that separate tokens: tab, line feed, vertical tab,
 // form feed, carriage return and space. Every other byte, from 0x80 up and
@@ -23,13 +17,13 @@ constexpr bool is_separator(char byte) {
   return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
 }
 
-// What the game keeps of one token, however long the token is: its head,
-// which converts exactly as the whole token would, and its length.
+// What is kept of one token, however long the token is: its head, which
+// converts to a number exactly as the whole token would, and its length.
 //
 // The head is the token with the zeros that lead its number squeezed out
 // (as in "+0007" -> "+7"), cut at kTokenHeadBytes. A number whose
 // significant digits do not fit in the head has far more than the ten
-// digits of any 32-bit value, so it stays out of range once cut.
+// digits of any 32-bit value, so it stays out of 32-bit range once cut.
 struct Token {
   std::string head;
   std::uint64_t length;
@@ -44,20 +38,11 @@ inline constexpr std::size_t kTokenHeadBytes = 12;
 // write_line keeps nothing back.)
 std::optional<Token> read_token(InputSource& in);
 
-// The same from a stream: gives nothing, and leaves the stream failed, when
-// the input ends before a token begins. Flushes the stream's tied output first.
-std::optional<Token> read_token(std::istream& in);
-
 // Takes one byte, whatever it is, without skipping separators; false when
 // the input has ended.
 bool take_byte(InputSource& in);
 
 // True when the token is exactly the one character `c`.
 bool is_single_character(const Token& token, char c);
-
-// An optional sign, then the longest run of decimal digits; the rest of the
-// token is ignored. kInvalidCoordinate when no digit follows the sign or the
-// number does not fit in a signed 32-bit integer.
-std::int32_t to_coordinate(std::string_view token);
 
 }  // namespace kanji

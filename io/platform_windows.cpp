@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/platform.hpp"
+#include "io/platform.hpp"
 
 namespace kanji {
 

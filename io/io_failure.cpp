@@ -1,5 +1,5 @@
 // The report of a failed transfer.
-#include "console/io_failure.hpp"
+#include "io/io_failure.hpp"
 
 #include <cstring>
 
