@@ -11,5 +11,10 @@ function(kanji_duel_layer target dir)
   # A system without symbolic links gets a copy, which goes stale when a
   # header changes until the next configure.
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${dir} ${root}/${dir} SYMBOLIC COPY_ON_ERROR)
-  target_include_directories(${target} PUBLIC ${root})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
 endfunction()

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/rules_texts.hpp"
+#include "texts/rules_texts.hpp"
 #include "console/texts.hpp"
 
 namespace kanji::fuzz {

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/rules_texts.hpp"
+#include "texts/rules_texts.hpp"
 #include "core/segment_board.hpp"
 #include "stream_capture.hpp"
 

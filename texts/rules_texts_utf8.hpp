@@ -1,6 +1,6 @@
 // The Japanese texts of the rules screen again, as UTF-8 bytes, for terminals
 // that show UTF-8. Written as escaped bytes like their Shift_JIS originals
-// (rules_texts.hpp), with the decoded text in the comment above each.
+// (rules_texts_shift_jis.hpp), with the decoded text in the comment above each.
 #pragma once
 
 #include <string_view>
