@@ -4,9 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <string_view>
 #include <utility>
+
+#include "console/option_values.hpp"
 
 namespace kanji {
 
@@ -33,50 +34,6 @@ constexpr std::array<KnownOption, 9> kKnownOptions = {{
     {"seed", '\0', true, OptionId::seed},
     {"analyse", '\0', false, OptionId::analyse},
 }};
-
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// A decimal number of seconds, fractions allowed ("1", "0.25", ".5"), as
-// nanoseconds; nothing for anything else or for more than kLongestThink.
-std::optional<std::chrono::nanoseconds> parse_seconds(std::string_view text) {
-  constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
-  const std::int64_t longest_seconds = std::chrono::duration_cast<std::chrono::seconds>(kLongestThink).count();
-  std::size_t i = 0;
-  std::int64_t seconds = 0;
-  bool any_digit = false;
-  for (; i < text.size() && is_digit(text[i]); ++i) {
-    seconds = seconds * 10 + (text[i] - '0');
-    if (seconds > longest_seconds) return std::nullopt;
-    any_digit = true;
-  }
-  std::int64_t nanos = 0;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    std::int64_t scale = kNanosPerSecond;
-    for (; i < text.size() && is_digit(text[i]); ++i) {
-      scale /= 10;  // digits past the ninth add nothing
-      nanos += (text[i] - '0') * scale;
-      any_digit = true;
-    }
-  }
-  if (!any_digit || i != text.size()) return std::nullopt;
-  const std::chrono::nanoseconds total{seconds * kNanosPerSecond + nanos};
-  if (total > kLongestThink) return std::nullopt;
-  return total;
-}
-
-// A decimal number from 0 to 2^64 - 1, digits only.
-std::optional<std::uint64_t> parse_seed(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const char c : text) {
-    if (!is_digit(c)) return std::nullopt;
-    const auto digit = static_cast<std::uint64_t>(c - '0');
-    if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
-  }
-  return value;
-}
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -159,7 +116,7 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
       return choose(value, known, {{"easy", Level::easy}, {"medium", Level::medium}, {"hard", Level::hard}},
                     options.level);
     case OptionId::think:
-      if (const std::optional<std::chrono::nanoseconds> think = parse_seconds(value)) {
+      if (const std::optional<std::chrono::nanoseconds> think = parse_seconds(value, kLongestThink)) {
         options.think = *think;
         return {};
       }
@@ -168,7 +125,7 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
                            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kLongestThink).count()) +
                            ", such as 1 or 0.5");
     case OptionId::seed:
-      if (const std::optional<std::uint64_t> seed = parse_seed(value)) {
+      if (const std::optional<std::uint64_t> seed = parse_whole_number(value)) {
         options.seed = *seed;
         return {};
       }

@@ -59,6 +59,10 @@ def cases():
     yield Case("computer_options_that_are_good", "the largest seed, a fractional and the longest think parse",
                b"", RULES_SCREEN + turn(EMPTY_GRID, 1),
                args=["--seed=18446744073709551615", "--think=.5", "--think=3600", "--level=easy", "--computer=2"])
+    yield Case("think_takes_decimal_numbers", "--think reads every decimal form strtod reads, each one in range",
+               b"", RULES_SCREEN + turn(EMPTY_GRID, 1),
+               args=["--think=" + think for think in ["1e3", "1E-1", "+2", "0.25", "5.", "1e-10", "-0", "3.6E3"]]
+               + ["--level=easy", "--computer=2"])
     yield Case("japanese_by_name", "--lang=ja is the default screen", PLAY_INPUT, RULES_SCREEN + PLAY,
                args=["--lang", "ja"])
     yield Case("english_wait_takes_one_byte", "the English screen's wait takes only the first byte, as ever",
@@ -85,7 +89,8 @@ def cases():
     yield bad("bad_computer", ["--computer=3"], "invalid value '3' for '--computer' (choose 1, 2 or both)")
     yield bad("bad_level", ["--level", "expert"],
               "invalid value 'expert' for '--level' (choose easy, medium or hard)")
-    for think in ["-1", "abc", "1.2.3", "3600.5", "1e3", "", "."]:
+    for think in ["-1", "abc", "1.2.3", "3600.5", "1e4", "", ".", "0x10", "inf", "infinity", "nan", " 1", "1 ",
+                  "1e3x", "1,5"]:
         yield bad("bad_think_%r" % think, ["--think=" + think],
                   "invalid value '%s' for '--think' (choose seconds from 0 to 3600, such as 1 or 0.5)" % think)
     for seed in ["-1", "18446744073709551616", "0x10", "1.5"]:
