@@ -1,4 +1,5 @@
-// The values that options take: decimal seconds and whole numbers.
+// The values that options take: decimal seconds, whole numbers, and names
+// read in any case.
 #include "console/option_values.hpp"
 
 #include <cstddef>
@@ -10,6 +11,8 @@ namespace kanji {
 namespace {
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Nanoseconds need at most 18 integer digits here, which int64 holds.
 constexpr std::int64_t kMostNanosecondDigits = 18;
@@ -96,6 +99,14 @@ std::optional<std::uint64_t> parse_whole_number(std::string_view text) {
     value = value * 10 + digit;
   }
   return value;
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lower_ascii(a[i]) != lower_ascii(b[i])) return false;
+  }
+  return true;
 }
 
 }  // namespace kanji

@@ -1,4 +1,5 @@
-// The values that options take: decimal seconds and whole numbers.
+// The values that options take: decimal seconds, whole numbers, and names
+// read in any case.
 #pragma once
 
 #include <chrono>
@@ -18,5 +19,8 @@ std::optional<std::chrono::nanoseconds> parse_seconds(std::string_view text, std
 
 // A decimal number from 0 to 2^64 - 1, digits only.
 std::optional<std::uint64_t> parse_whole_number(std::string_view text);
+
+// True when the two are the same but for the case of ASCII letters.
+bool same_ignoring_case(std::string_view a, std::string_view b);
 
 }  // namespace kanji

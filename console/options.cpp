@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
-#include <utility>
 
 #include "console/option_values.hpp"
 
@@ -73,22 +72,40 @@ std::string bad_value(std::string_view value, const KnownOption& known, std::str
          std::string(choices) + ")";
 }
 
-// Sets `choice` to the value named `value`, or gives the error that lists
-// the names, as in "(choose ja or en)".
+// A value that an option takes: its name, what it means, and the other
+// spellings that mean the same, which the error's list leaves out.
 template <typename Choice>
-std::string choose(std::string_view value, const KnownOption& known,
-                   std::initializer_list<std::pair<std::string_view, Choice>> named, Choice& choice) {
-  std::string names;
+struct Named {
+  std::string_view name;
+  Choice meaning;
+  std::array<std::string_view, 2> other_spellings{};
+};
+
+template <typename Choice>
+bool names(const Named<Choice>& named, std::string_view value) {
+  if (same_ignoring_case(named.name, value)) return true;
+  for (const std::string_view spelling : named.other_spellings) {
+    if (!spelling.empty() && same_ignoring_case(spelling, value)) return true;
+  }
+  return false;
+}
+
+// Sets `choice` to the value named `value`, in any case, or gives the error
+// that lists the names, as in "(choose ja or en)".
+template <typename Choice>
+std::string choose(std::string_view value, const KnownOption& known, std::initializer_list<Named<Choice>> values,
+                   Choice& choice) {
+  std::string list;
   std::size_t index = 0;
-  for (const auto& [name, meaning] : named) {
-    if (name == value) {
-      choice = meaning;
+  for (const Named<Choice>& named : values) {
+    if (names(named, value)) {
+      choice = named.meaning;
       return {};
     }
-    names += std::string(index == 0 ? "" : index + 1 == named.size() ? " or " : ", ") + std::string(name);
+    list += std::string(index == 0 ? "" : index + 1 == values.size() ? " or " : ", ") + std::string(named.name);
     ++index;
   }
-  return bad_value(value, known, names);
+  return bad_value(value, known, list);
 }
 
 // Applies one option; gives an error for a value it does not take.
@@ -102,8 +119,8 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
       return {};
     case OptionId::encoding:
       return choose(value, known,
-                    {{"shift_jis", EncodingChoice::shift_jis},
-                     {"utf-8", EncodingChoice::utf8},
+                    {{"shift_jis", EncodingChoice::shift_jis, {"sjis", "cp932"}},
+                     {"utf-8", EncodingChoice::utf8, {"utf8"}},
                      {"auto", EncodingChoice::automatic}},
                     options.encoding);
     case OptionId::lang:

@@ -63,6 +63,18 @@ def cases():
                b"", RULES_SCREEN + turn(EMPTY_GRID, 1),
                args=["--think=" + think for think in ["1e3", "1E-1", "+2", "0.25", "5.", "1e-10", "-0", "3.6E3"]]
                + ["--level=easy", "--computer=2"])
+    # Every spelling of an encoding, in any case; a Shift_JIS spelling has to
+    # undo a UTF-8 one given before it to show in the output.
+    for spelling in ["UTF-8", "utf8", "Utf8"]:
+        yield Case("encoding_spelled_%s" % spelling, "--encoding=%s is UTF-8" % spelling,
+                   PLAY_INPUT, utf8(RULES_SCREEN + PLAY), args=["--encoding=" + spelling])
+    for spelling in ["SHIFT_JIS", "sjis", "SJIS", "cp932", "Cp932"]:
+        yield Case("encoding_spelled_%s" % spelling, "--encoding=%s after utf-8 is Shift_JIS again" % spelling,
+                   PLAY_INPUT, RULES_SCREEN + PLAY, args=["--encoding=utf-8", "--encoding=" + spelling])
+    yield Case("lang_in_any_case", "--lang=EN is the English screen", PLAY_INPUT, ENGLISH_SCREEN + PLAY,
+               args=["--lang=EN"])
+    yield Case("level_in_any_case", "--level=Hard is a level", b"", RULES_SCREEN + turn(EMPTY_GRID, 1),
+               args=["--level=Hard", "--think=0", "--computer=2"])
     yield Case("japanese_by_name", "--lang=ja is the default screen", PLAY_INPUT, RULES_SCREEN + PLAY,
                args=["--lang", "ja"])
     yield Case("english_wait_takes_one_byte", "the English screen's wait takes only the first byte, as ever",
@@ -79,8 +91,8 @@ def cases():
     yield bad("missing_value_of_lang", ["--lang"], "option '--lang' requires a value")
     yield bad("bad_encoding", ["--encoding=latin1"],
               "invalid value 'latin1' for '--encoding' (choose shift_jis, utf-8 or auto)")
-    yield bad("encoding_is_case_sensitive", ["--encoding=UTF-8"],
-              "invalid value 'UTF-8' for '--encoding' (choose shift_jis, utf-8 or auto)")
+    yield bad("an_encoding_name_is_not_shortened", ["--encoding=utf"],
+              "invalid value 'utf' for '--encoding' (choose shift_jis, utf-8 or auto)")
     yield bad("empty_value", ["--lang="], "invalid value '' for '--lang' (choose ja or en)")
     yield bad("bad_lang", ["--lang", "fr"], "invalid value 'fr' for '--lang' (choose ja or en)")
     yield bad("value_for_a_flag", ["--help=yes"], "option '--help' takes no value")
@@ -105,6 +117,8 @@ def locale_cases():
     """--encoding=auto follows the locale as the C library resolves it."""
     yield Case("auto_under_a_utf8_locale", "LC_ALL=C.UTF-8 gives UTF-8", PLAY_INPUT, utf8(RULES_SCREEN + PLAY),
                args=["--encoding=auto"], env={"LC_ALL": "C.UTF-8"})
+    yield Case("auto_in_any_case", "--encoding=AUTO under LC_ALL=C.UTF-8 gives UTF-8", PLAY_INPUT,
+               utf8(RULES_SCREEN + PLAY), args=["--encoding=AUTO"], env={"LC_ALL": "C.UTF-8"})
     yield Case("auto_under_the_c_locale", "LC_ALL=C gives Shift_JIS", PLAY_INPUT, RULES_SCREEN + PLAY,
                args=["--encoding=auto"], env={"LC_ALL": "C", "LANG": "C.UTF-8"})
     yield Case("auto_takes_lang_when_nothing_else_is_set", "only LANG=C.UTF-8 gives UTF-8", PLAY_INPUT,
