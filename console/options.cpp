@@ -34,6 +34,16 @@ constexpr std::array<KnownOption, 9> kKnownOptions = {{
     {"analyse", '\0', false, OptionId::analyse},
 }};
 
+// A group of short options ("-hV") is read letter by letter, so a short
+// option cannot take a value.
+constexpr bool short_options_take_no_value() {
+  for (const KnownOption& known : kKnownOptions) {
+    if (known.short_name != '\0' && known.takes_value) return false;
+  }
+  return true;
+}
+static_assert(short_options_take_no_value());
+
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 // The option that a long name stands for: the name itself, or the one
@@ -170,26 +180,29 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       continue;
     }
 
-    const KnownOption* known = nullptr;
-    std::string_view value;
-    bool has_value = false;
-    if (argument[1] == '-') {
-      const std::string_view body = argument.substr(2);
-      const std::size_t equals = body.find('=');
-      const std::string_view name = body.substr(0, equals);
-      known = find_long_option(name, result.error);
-      if (known == nullptr) return result;
-      if (equals != std::string_view::npos) {
-        value = body.substr(equals + 1);
-        has_value = true;
+    if (argument[1] != '-') {
+      // Short options, one or more in a group, each acting where it stands
+      // as getopt reads them: -hx is --help, -xh names the unknown -x.
+      for (const char letter : argument.substr(1)) {
+        const KnownOption* known = find_short_option(letter);
+        if (known == nullptr) {
+          result.error = "unknown option " + quoted(std::string{'-', letter});
+          return result;
+        }
+        result.error = apply(*known, {}, result.options);
+        if (!result.error.empty()) return result;
+        if (result.options.help || result.options.version) return result;
       }
-    } else {
-      known = argument.size() == 2 ? find_short_option(argument[1]) : nullptr;
-      if (known == nullptr) {
-        result.error = "unknown option " + quoted(argument);
-        return result;
-      }
+      continue;
     }
+
+    const std::string_view body = argument.substr(2);
+    const std::size_t equals = body.find('=');
+    const KnownOption* known = find_long_option(body.substr(0, equals), result.error);
+    if (known == nullptr) return result;
+    std::string_view value;
+    const bool has_value = equals != std::string_view::npos;
+    if (has_value) value = body.substr(equals + 1);
 
     const std::string full_name = "--" + std::string(known->name);
     if (known->takes_value && !has_value) {

@@ -83,7 +83,7 @@ def cases():
 
     yield bad("unknown_long_option", ["--foo"], "unknown option '--foo'")
     yield bad("unknown_short_option", ["-x"], "unknown option '-x'")
-    yield bad("grouped_short_options", ["-hV"], "unknown option '-hV'")
+    yield bad("a_bad_letter_in_a_group_is_named_alone", ["-xh"], "unknown option '-x'")
     yield bad("non_option_argument", ["foo"], "unexpected argument 'foo'")
     yield bad("lone_dash", ["-"], "unexpected argument '-'")
     yield bad("argument_after_double_dash", ["--", "--help"], "unexpected argument '--help'")
