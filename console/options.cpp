@@ -12,7 +12,7 @@ namespace kanji {
 
 namespace {
 
-enum class OptionId { help, version, encoding, lang, computer, level, think, seed, analyse };
+enum class OptionId { help, version, encoding, lang, computer, level, think, seed, nodes, analyse };
 
 // An option the program takes, as the command line may name it.
 struct KnownOption {
@@ -22,7 +22,7 @@ struct KnownOption {
   OptionId id;
 };
 
-constexpr std::array<KnownOption, 9> kKnownOptions = {{
+constexpr std::array<KnownOption, 10> kKnownOptions = {{
     {"help", 'h', false, OptionId::help},
     {"version", 'V', false, OptionId::version},
     {"encoding", '\0', true, OptionId::encoding},
@@ -31,6 +31,7 @@ constexpr std::array<KnownOption, 9> kKnownOptions = {{
     {"level", '\0', true, OptionId::level},
     {"think", '\0', true, OptionId::think},
     {"seed", '\0', true, OptionId::seed},
+    {"nodes", '\0', true, OptionId::nodes},
     {"analyse", '\0', false, OptionId::analyse},
 }};
 
@@ -157,6 +158,12 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
         return {};
       }
       return bad_value(value, known, "a whole number from 0 to 18446744073709551615");
+    case OptionId::nodes:
+      if (const std::optional<std::uint64_t> nodes = parse_whole_number(value); nodes && *nodes != 0) {
+        options.nodes = *nodes;
+        return {};
+      }
+      return bad_value(value, known, "a whole number from 1 to 18446744073709551615");
     case OptionId::analyse:
       options.analyse = true;
       return {};

@@ -32,7 +32,8 @@ struct Options {
   ComputerSeat computer = ComputerSeat::none;
   Level level = Level::hard;
   std::chrono::nanoseconds think = kDefaultThink;
-  std::optional<std::uint64_t> seed;  // none: the random choices differ from run to run
+  std::optional<std::uint64_t> seed;   // none: the random choices differ from run to run
+  std::optional<std::uint64_t> nodes;  // the hard level's search budget per stroke; none: the clock decides
   bool analyse = false;
 };
 

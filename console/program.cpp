@@ -21,7 +21,7 @@ constexpr std::string_view kVersionLine = "kanji-duel " KANJI_DUEL_VERSION;
 constexpr std::string_view kTryHelp = "Try 'kanji-duel --help' for more information.";
 
 // One line for every option; the manual page explains the rules.
-constexpr std::array<std::string_view, 23> kUsage = {
+constexpr std::array<std::string_view, 24> kUsage = {
     "Usage: kanji-duel [OPTION]...",
     "  or:  kanji-duel --analyse [OPTION]... < STROKES",
     "Two players at one keyboard take turns drawing strokes on a 5 x 5 grid of",
@@ -35,6 +35,7 @@ constexpr std::array<std::string_view, 23> kUsage = {
     "      --level=LEVEL    the computer's play: easy, medium or hard (default)",
     "      --think=SECONDS  the computer's thinking time per stroke (default 1)",
     "      --seed=N         seed of the computer's random choices",
+    "      --nodes=N        the hard level's search per stroke in nodes, not time",
     "      --analyse        read strokes to the end of input, write the value",
     "                       for the player to move and the engine's stroke",
     "",

@@ -56,9 +56,10 @@ def cases():
                PLAY_INPUT, ENGLISH_SCREEN + PLAY, args=["--lang=en"])
     yield Case("english_is_ascii_in_utf8_too", "--lang=en --encoding=utf-8 is the English screen",
                PLAY_INPUT, ENGLISH_SCREEN + PLAY, args=["--lang=en", "--encoding=utf-8"])
-    yield Case("computer_options_that_are_good", "the largest seed, a fractional and the longest think parse",
+    yield Case("computer_options_that_are_good", "the largest seed and nodes, the fewest nodes, a fractional and the longest think parse",
                b"", RULES_SCREEN + turn(EMPTY_GRID, 1),
-               args=["--seed=18446744073709551615", "--think=.5", "--think=3600", "--level=easy", "--computer=2"])
+               args=["--seed=18446744073709551615", "--think=.5", "--think=3600", "--level=easy", "--computer=2",
+                     "--nodes=1", "--nodes=18446744073709551615"])
     yield Case("think_takes_decimal_numbers", "--think reads every decimal form strtod reads, each one in range",
                b"", RULES_SCREEN + turn(EMPTY_GRID, 1),
                args=["--think=" + think for think in ["1e3", "1E-1", "+2", "0.25", "5.", "1e-10", "-0", "3.6E3"]]
@@ -108,6 +109,9 @@ def cases():
     for seed in ["-1", "18446744073709551616", "0x10", "1.5"]:
         yield bad("bad_seed_%s" % seed, ["--seed", seed],
                   "invalid value '%s' for '--seed' (choose a whole number from 0 to 18446744073709551615)" % seed)
+    for nodes in ["0", "18446744073709551616", "-1", "+5", "1e3", ""]:
+        yield bad("bad_nodes_%r" % nodes, ["--nodes=" + nodes, "--computer=2"],
+                  "invalid value '%s' for '--nodes' (choose a whole number from 1 to 18446744073709551615)" % nodes)
     yield bad("analyse_takes_no_value", ["--analyse=yes"], "option '--analyse' takes no value")
     yield bad("good_options_then_a_bad_one", ["--lang=en", "--encoding=utf-8", "extra"],
               "unexpected argument 'extra'")
