@@ -19,20 +19,21 @@ struct KnownOption {
   std::string_view name;  // the long name, without its dashes
   char short_name;        // '\0' when there is none
   bool takes_value;
+  bool needs_computer;  // it means nothing without --computer or --analyse
   OptionId id;
 };
 
 constexpr std::array<KnownOption, 10> kKnownOptions = {{
-    {"help", 'h', false, OptionId::help},
-    {"version", 'V', false, OptionId::version},
-    {"encoding", '\0', true, OptionId::encoding},
-    {"lang", '\0', true, OptionId::lang},
-    {"computer", '\0', true, OptionId::computer},
-    {"level", '\0', true, OptionId::level},
-    {"think", '\0', true, OptionId::think},
-    {"seed", '\0', true, OptionId::seed},
-    {"nodes", '\0', true, OptionId::nodes},
-    {"analyse", '\0', false, OptionId::analyse},
+    {"help", 'h', false, false, OptionId::help},
+    {"version", 'V', false, false, OptionId::version},
+    {"encoding", '\0', true, false, OptionId::encoding},
+    {"lang", '\0', true, false, OptionId::lang},
+    {"computer", '\0', true, false, OptionId::computer},
+    {"level", '\0', true, true, OptionId::level},
+    {"think", '\0', true, true, OptionId::think},
+    {"seed", '\0', true, true, OptionId::seed},
+    {"nodes", '\0', true, true, OptionId::nodes},
+    {"analyse", '\0', false, false, OptionId::analyse},
 }};
 
 // A group of short options ("-hV") is read letter by letter, so a short
@@ -176,6 +177,9 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
 CommandLine parse_command_line(int argc, const char* const* argv) {
   CommandLine result;
   bool options_ended = false;
+  // The first option given that only the computer uses; an error unless the
+  // computer plays or analyses, which may be said later on the line.
+  const KnownOption* computer_option = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (options_ended || argument.size() < 2 || argument[0] != '-') {
@@ -226,6 +230,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     result.error = apply(*known, value, result.options);
     if (!result.error.empty()) return result;
     if (result.options.help || result.options.version) return result;
+    if (known->needs_computer && computer_option == nullptr) computer_option = known;
+  }
+  if (computer_option != nullptr && result.options.computer == ComputerSeat::none && !result.options.analyse) {
+    result.error = "option " + quoted("--" + std::string(computer_option->name)) + " needs " + quoted("--computer") +
+                   " or " + quoted("--analyse");
   }
   return result;
 }

@@ -112,6 +112,13 @@ def cases():
     for nodes in ["0", "18446744073709551616", "-1", "+5", "1e3", ""]:
         yield bad("bad_nodes_%r" % nodes, ["--nodes=" + nodes, "--computer=2"],
                   "invalid value '%s' for '--nodes' (choose a whole number from 1 to 18446744073709551615)" % nodes)
+    # The computer's options alone: the first of them named in full.
+    for name, args, first in [("level", ["--level=easy"], "--level"),
+                              ("shortened", ["--lev", "hard"], "--level"),
+                              ("think_after_lang", ["--lang=en", "--think", "2"], "--think"),
+                              ("nodes", ["--nodes=5"], "--nodes"),
+                              ("first_of_two", ["--seed=1", "--level=easy", "--encoding=utf-8"], "--seed")]:
+        yield bad("computer_option_alone_%s" % name, args, "option '%s' needs '--computer' or '--analyse'" % first)
     yield bad("analyse_takes_no_value", ["--analyse=yes"], "option '--analyse' takes no value")
     yield bad("good_options_then_a_bad_one", ["--lang=en", "--encoding=utf-8", "extra"],
               "unexpected argument 'extra'")
