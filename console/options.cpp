@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "console/argument_quoting.hpp"
 #include "console/option_values.hpp"
 
 namespace kanji {
@@ -46,8 +47,6 @@ constexpr bool short_options_take_no_value() {
 }
 static_assert(short_options_take_no_value());
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 // The option that a long name stands for: the name itself, or the one
 // option whose name it begins, as GNU programs allow. Gives nullptr and an
 // error when there is none or more than one.
@@ -60,14 +59,14 @@ const KnownOption* find_long_option(std::string_view name, std::string& error) {
     if (!name.empty() && known.name.substr(0, name.size()) == name) {
       found = &known;
       ++matches;
-      possibilities += " " + quoted("--" + std::string(known.name));
+      possibilities += " " + quote_argument("--" + std::string(known.name));
     }
   }
   if (matches == 1) return found;
   if (matches == 0) {
-    error = "unknown option " + quoted("--" + std::string(name));
+    error = "unknown option " + quote_argument("--" + std::string(name));
   } else {
-    error = "option " + quoted("--" + std::string(name)) + " is ambiguous; possibilities:" + possibilities;
+    error = "option " + quote_argument("--" + std::string(name)) + " is ambiguous; possibilities:" + possibilities;
   }
   return nullptr;
 }
@@ -80,8 +79,8 @@ const KnownOption* find_short_option(char name) {
 }
 
 std::string bad_value(std::string_view value, const KnownOption& known, std::string_view choices) {
-  return "invalid value " + quoted(value) + " for " + quoted("--" + std::string(known.name)) + " (choose " +
-         std::string(choices) + ")";
+  return "invalid value " + quote_argument(value) + " for " + quote_argument("--" + std::string(known.name)) +
+         " (choose " + std::string(choices) + ")";
 }
 
 // A value that an option takes: its name, what it means, and the other
@@ -183,7 +182,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (options_ended || argument.size() < 2 || argument[0] != '-') {
-      result.error = "unexpected argument " + quoted(argument);
+      result.error = "unexpected argument " + quote_argument(argument);
       return result;
     }
     if (argument == "--") {
@@ -197,7 +196,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       for (const char letter : argument.substr(1)) {
         const KnownOption* known = find_short_option(letter);
         if (known == nullptr) {
-          result.error = "unknown option " + quoted(std::string{'-', letter});
+          result.error = "unknown option " + quote_argument(std::string{'-', letter});
           return result;
         }
         result.error = apply(*known, {}, result.options);
@@ -218,12 +217,12 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     const std::string full_name = "--" + std::string(known->name);
     if (known->takes_value && !has_value) {
       if (i + 1 == argc) {
-        result.error = "option " + quoted(full_name) + " requires a value";
+        result.error = "option " + quote_argument(full_name) + " requires a value";
         return result;
       }
       value = argv[++i];
     } else if (!known->takes_value && has_value) {
-      result.error = "option " + quoted(full_name) + " takes no value";
+      result.error = "option " + quote_argument(full_name) + " takes no value";
       return result;
     }
 
@@ -233,8 +232,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     if (known->needs_computer && computer_option == nullptr) computer_option = known;
   }
   if (computer_option != nullptr && result.options.computer == ComputerSeat::none && !result.options.analyse) {
-    result.error = "option " + quoted("--" + std::string(computer_option->name)) + " needs " + quoted("--computer") +
-                   " or " + quoted("--analyse");
+    result.error = "option " + quote_argument("--" + std::string(computer_option->name)) + " needs " +
+                   quote_argument("--computer") + " or " + quote_argument("--analyse");
   }
   return result;
 }

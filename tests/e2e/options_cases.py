@@ -86,6 +86,13 @@ def cases():
     yield bad("unknown_short_option", ["-x"], "unknown option '-x'")
     yield bad("a_bad_letter_in_a_group_is_named_alone", ["-xh"], "unknown option '-x'")
     yield bad("non_option_argument", ["foo"], "unexpected argument 'foo'")
+    # Arguments are quoted in messages with every byte that is not printable
+    # ASCII escaped, so that none of them reaches the terminal raw.
+    yield bad("escape_sequence_in_an_option", ["--\x1b[2J"], "unknown option '--\\033[2J'")
+    yield bad("escape_in_a_group_of_short_options", ["-\x1bh"], "unknown option '-\\033'")
+    yield bad("control_bytes_in_a_value", ["--level", "\x1b]0;x\x07", "--computer=2"],
+              "invalid value '\\033]0;x\\a' for '--level' (choose easy, medium or hard)")
+    yield bad("quote_and_backslash_in_an_argument", ["it's\\"], "unexpected argument 'it\\'s\\\\'")
     yield bad("lone_dash", ["-"], "unexpected argument '-'")
     yield bad("argument_after_double_dash", ["--", "--help"], "unexpected argument '--help'")
     yield bad("missing_value", ["--encoding"], "option '--encoding' requires a value")
@@ -122,6 +129,13 @@ def cases():
     yield bad("analyse_takes_no_value", ["--analyse=yes"], "option '--analyse' takes no value")
     yield bad("good_options_then_a_bad_one", ["--lang=en", "--encoding=utf-8", "extra"],
               "unexpected argument 'extra'")
+
+
+def byte_cases():
+    """Arguments that are not text: raw bytes, which POSIX passes unchanged."""
+    yield bad("invalid_utf8_in_a_value", [b"--lang=\xff"], "invalid value '\\377' for '--lang' (choose ja or en)")
+    yield bad("invalid_utf8_in_an_option", [b"--\xc3("], "unknown option '--\\303('")
+    yield bad("utf8_in_an_argument", ["山".encode("utf-8")], "unexpected argument '\\345\\261\\261'")
 
 
 def locale_cases():
