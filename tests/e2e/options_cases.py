@@ -6,14 +6,13 @@ from transcript import (EMPTY_GRID, OUT_OF_RANGE, RULES_SCREEN, SHAPE_PICTURE, C
 # English and plain ASCII.
 ENGLISH_TEXTS = [
     "[How to play]",
-    "This program is a game in which two players compete by entering coordinates in turn.",
-    "A player draws a line by naming the coordinates of 2 points. A line cannot be drawn diagonally.",
-    "The input is the x value, the y value, the x value and the y value, in this order, separated by the space key,",
+    "This is a game for two players, who compete by entering coordinates in turn.",
+    "A player draws a line by naming the coordinates of 2 points, never diagonally.",
+    "The input is x, y, x and y values in this order, separated by the space key,",
     "or by a line break with the Enter key.",
-    "For example, entering 1 1 2 1 draws the line as shown below. Entering 2 1 1 1 draws the same line.",
-    "The players enter values in turn, and the player whose last stroke completes the kanji for mountain or for "
-    "below, like those below, wins.",
-    "Each kanji also counts in every shape turned in steps of 90 degrees, as shown next.",
+    "For example, entering 1 1 2 1 draws the line below; so does entering 2 1 1 1.",
+    "Whoever's last stroke completes a kanji for mountain or below, as shown, wins.",
+    "Each kanji also counts turned in steps of 90 degrees, as shown next.",
     "Press the Enter key to start the game",
 ]
 ENGLISH_SCREEN = (
@@ -43,6 +42,8 @@ def cases():
     assert len(ENGLISH_SCREEN) == 33
     for text in ENGLISH_TEXTS:
         assert text.isascii(), text
+    for line in ENGLISH_SCREEN:
+        assert len(line) <= 79, "the English screen wraps at 80 columns: %r" % line
 
     yield Case("shift_jis_is_the_default", "--encoding=shift_jis writes the default bytes",
                PLAY_INPUT, RULES_SCREEN + PLAY, args=["--encoding=shift_jis"])
