@@ -1,4 +1,4 @@
-// The command line: GNU-style long options, -h and -V.
+// The command line: GNU-style long options, and -h and -V alone or grouped.
 #include "console/options.hpp"
 
 #include <array>

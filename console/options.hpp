@@ -1,4 +1,4 @@
-// The command line: GNU-style long options, -h and -V.
+// The command line: GNU-style long options, and -h and -V alone or grouped.
 #pragma once
 
 #include <chrono>
@@ -46,7 +46,9 @@ struct CommandLine {
 
 // Reads the arguments after the program's name, in order. --help and
 // --version end the reading where they stand, as in GNU programs; a
-// repeated option counts as given last.
+// repeated option counts as given last. The computer's own options
+// (--level, --think, --seed, --nodes) are an error unless --computer or
+// --analyse is given too, before or after them.
 CommandLine parse_command_line(int argc, const char* const* argv);
 
 }  // namespace kanji
