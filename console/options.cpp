@@ -1,84 +1,51 @@
-// The command line: GNU-style long options, -h and -V.
+// The command line: GNU-style long options, and -h and -V alone or grouped.
 #include "console/options.hpp"
 
 #include <array>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <string_view>
-#include <utility>
+
+#include "console/argument_quoting.hpp"
+#include "console/option_values.hpp"
 
 namespace kanji {
 
 namespace {
 
-enum class OptionId { help, version, encoding, lang, computer, level, think, seed, analyse };
+enum class OptionId { help, version, encoding, lang, computer, level, think, seed, nodes, analyse };
 
 // An option the program takes, as the command line may name it.
 struct KnownOption {
   std::string_view name;  // the long name, without its dashes
   char short_name;        // '\0' when there is none
   bool takes_value;
+  bool needs_computer;  // it means nothing without --computer or --analyse
   OptionId id;
 };
 
-constexpr std::array<KnownOption, 9> kKnownOptions = {{
-    {"help", 'h', false, OptionId::help},
-    {"version", 'V', false, OptionId::version},
-    {"encoding", '\0', true, OptionId::encoding},
-    {"lang", '\0', true, OptionId::lang},
-    {"computer", '\0', true, OptionId::computer},
-    {"level", '\0', true, OptionId::level},
-    {"think", '\0', true, OptionId::think},
-    {"seed", '\0', true, OptionId::seed},
-    {"analyse", '\0', false, OptionId::analyse},
+constexpr std::array<KnownOption, 10> kKnownOptions = {{
+    {"help", 'h', false, false, OptionId::help},
+    {"version", 'V', false, false, OptionId::version},
+    {"encoding", '\0', true, false, OptionId::encoding},
+    {"lang", '\0', true, false, OptionId::lang},
+    {"computer", '\0', true, false, OptionId::computer},
+    {"level", '\0', true, true, OptionId::level},
+    {"think", '\0', true, true, OptionId::think},
+    {"seed", '\0', true, true, OptionId::seed},
+    {"nodes", '\0', true, true, OptionId::nodes},
+    {"analyse", '\0', false, false, OptionId::analyse},
 }};
 
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// A decimal number of seconds, fractions allowed ("1", "0.25", ".5"), as
-// nanoseconds; nothing for anything else or for more than kLongestThink.
-std::optional<std::chrono::nanoseconds> parse_seconds(std::string_view text) {
-  constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
-  const std::int64_t longest_seconds = std::chrono::duration_cast<std::chrono::seconds>(kLongestThink).count();
-  std::size_t i = 0;
-  std::int64_t seconds = 0;
-  bool any_digit = false;
-  for (; i < text.size() && is_digit(text[i]); ++i) {
-    seconds = seconds * 10 + (text[i] - '0');
-    if (seconds > longest_seconds) return std::nullopt;
-    any_digit = true;
+// A group of short options ("-hV") is read letter by letter, so a short
+// option cannot take a value.
+constexpr bool short_options_take_no_value() {
+  for (const KnownOption& known : kKnownOptions) {
+    if (known.short_name != '\0' && known.takes_value) return false;
   }
-  std::int64_t nanos = 0;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    std::int64_t scale = kNanosPerSecond;
-    for (; i < text.size() && is_digit(text[i]); ++i) {
-      scale /= 10;  // digits past the ninth add nothing
-      nanos += (text[i] - '0') * scale;
-      any_digit = true;
-    }
-  }
-  if (!any_digit || i != text.size()) return std::nullopt;
-  const std::chrono::nanoseconds total{seconds * kNanosPerSecond + nanos};
-  if (total > kLongestThink) return std::nullopt;
-  return total;
+  return true;
 }
-
-// A decimal number from 0 to 2^64 - 1, digits only.
-std::optional<std::uint64_t> parse_seed(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const char c : text) {
-    if (!is_digit(c)) return std::nullopt;
-    const auto digit = static_cast<std::uint64_t>(c - '0');
-    if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
-  }
-  return value;
-}
-
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+static_assert(short_options_take_no_value());
 
 // The option that a long name stands for: the name itself, or the one
 // option whose name it begins, as GNU programs allow. Gives nullptr and an
@@ -92,14 +59,14 @@ const KnownOption* find_long_option(std::string_view name, std::string& error) {
     if (!name.empty() && known.name.substr(0, name.size()) == name) {
       found = &known;
       ++matches;
-      possibilities += " " + quoted("--" + std::string(known.name));
+      possibilities += " " + quote_argument("--" + std::string(known.name));
     }
   }
   if (matches == 1) return found;
   if (matches == 0) {
-    error = "unknown option " + quoted("--" + std::string(name));
+    error = "unknown option " + quote_argument("--" + std::string(name));
   } else {
-    error = "option " + quoted("--" + std::string(name)) + " is ambiguous; possibilities:" + possibilities;
+    error = "option " + quote_argument("--" + std::string(name)) + " is ambiguous; possibilities:" + possibilities;
   }
   return nullptr;
 }
@@ -112,26 +79,44 @@ const KnownOption* find_short_option(char name) {
 }
 
 std::string bad_value(std::string_view value, const KnownOption& known, std::string_view choices) {
-  return "invalid value " + quoted(value) + " for " + quoted("--" + std::string(known.name)) + " (choose " +
-         std::string(choices) + ")";
+  return "invalid value " + quote_argument(value) + " for " + quote_argument("--" + std::string(known.name)) +
+         " (choose " + std::string(choices) + ")";
 }
 
-// Sets `choice` to the value named `value`, or gives the error that lists
-// the names, as in "(choose ja or en)".
+// A value that an option takes: its name, what it means, and the other
+// spellings that mean the same, which the error's list leaves out.
 template <typename Choice>
-std::string choose(std::string_view value, const KnownOption& known,
-                   std::initializer_list<std::pair<std::string_view, Choice>> named, Choice& choice) {
-  std::string names;
+struct Named {
+  std::string_view name;
+  Choice meaning;
+  std::array<std::string_view, 2> other_spellings{};
+};
+
+template <typename Choice>
+bool names(const Named<Choice>& named, std::string_view value) {
+  if (same_ignoring_case(named.name, value)) return true;
+  for (const std::string_view spelling : named.other_spellings) {
+    if (!spelling.empty() && same_ignoring_case(spelling, value)) return true;
+  }
+  return false;
+}
+
+// Sets `choice` to the value named `value`, in any case, or gives the error
+// that lists the names, as in "(choose ja or en)".
+template <typename Choice>
+std::string choose(std::string_view value, const KnownOption& known, std::initializer_list<Named<Choice>> values,
+                   Choice& choice) {
+  std::string list;
   std::size_t index = 0;
-  for (const auto& [name, meaning] : named) {
-    if (name == value) {
-      choice = meaning;
+  for (const Named<Choice>& named : values) {
+    if (names(named, value)) {
+      choice = named.meaning;
       return {};
     }
-    names += std::string(index == 0 ? "" : index + 1 == named.size() ? " or " : ", ") + std::string(name);
+    list += std::string(index == 0 ? "" : index + 1 == values.size() ? " or " : ", ") + std::string(named.name);
     ++index;
   }
-  return bad_value(value, known, names);
+  return bad_value(value, known, list);
 }
 
 // Applies one option; gives an error for a value it does not take.
@@ -145,8 +130,8 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
       return {};
     case OptionId::encoding:
       return choose(value, known,
-                    {{"shift_jis", EncodingChoice::shift_jis},
-                     {"utf-8", EncodingChoice::utf8},
+                    {{"shift_jis", EncodingChoice::shift_jis, {"sjis", "cp932"}},
+                     {"utf-8", EncodingChoice::utf8, {"utf8"}},
                      {"auto", EncodingChoice::automatic}},
                     options.encoding);
     case OptionId::lang:
@@ -159,7 +144,7 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
       return choose(value, known, {{"easy", Level::easy}, {"medium", Level::medium}, {"hard", Level::hard}},
                     options.level);
     case OptionId::think:
-      if (const std::optional<std::chrono::nanoseconds> think = parse_seconds(value)) {
+      if (const std::optional<std::chrono::nanoseconds> think = parse_seconds(value, kLongestThink)) {
         options.think = *think;
         return {};
       }
@@ -168,11 +153,17 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
                            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kLongestThink).count()) +
                            ", such as 1 or 0.5");
     case OptionId::seed:
-      if (const std::optional<std::uint64_t> seed = parse_seed(value)) {
+      if (const std::optional<std::uint64_t> seed = parse_whole_number(value)) {
         options.seed = *seed;
         return {};
       }
       return bad_value(value, known, "a whole number from 0 to 18446744073709551615");
+    case OptionId::nodes:
+      if (const std::optional<std::uint64_t> nodes = parse_whole_number(value); nodes && *nodes != 0) {
+        options.nodes = *nodes;
+        return {};
+      }
+      return bad_value(value, known, "a whole number from 1 to 18446744073709551615");
     case OptionId::analyse:
       options.analyse = true;
       return {};
@@ -185,10 +176,13 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
 CommandLine parse_command_line(int argc, const char* const* argv) {
   CommandLine result;
   bool options_ended = false;
+  // The first option given that only the computer uses; an error unless the
+  // computer plays or analyses, which may be said later on the line.
+  const KnownOption* computer_option = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (options_ended || argument.size() < 2 || argument[0] != '-') {
-      result.error = "unexpected argument " + quoted(argument);
+      result.error = "unexpected argument " + quote_argument(argument);
       return result;
     }
     if (argument == "--") {
@@ -196,42 +190,50 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       continue;
     }
 
-    const KnownOption* known = nullptr;
-    std::string_view value;
-    bool has_value = false;
-    if (argument[1] == '-') {
-      const std::string_view body = argument.substr(2);
-      const std::size_t equals = body.find('=');
-      const std::string_view name = body.substr(0, equals);
-      known = find_long_option(name, result.error);
-      if (known == nullptr) return result;
-      if (equals != std::string_view::npos) {
-        value = body.substr(equals + 1);
-        has_value = true;
+    if (argument[1] != '-') {
+      // Short options, one or more in a group, each acting where it stands
+      // as getopt reads them: -hx is --help, -xh names the unknown -x.
+      for (const char letter : argument.substr(1)) {
+        const KnownOption* known = find_short_option(letter);
+        if (known == nullptr) {
+          result.error = "unknown option " + quote_argument(std::string{'-', letter});
+          return result;
+        }
+        result.error = apply(*known, {}, result.options);
+        if (!result.error.empty()) return result;
+        if (result.options.help || result.options.version) return result;
       }
-    } else {
-      known = argument.size() == 2 ? find_short_option(argument[1]) : nullptr;
-      if (known == nullptr) {
-        result.error = "unknown option " + quoted(argument);
-        return result;
-      }
+      continue;
     }
+
+    const std::string_view body = argument.substr(2);
+    const std::size_t equals = body.find('=');
+    const KnownOption* known = find_long_option(body.substr(0, equals), result.error);
+    if (known == nullptr) return result;
+    std::string_view value;
+    const bool has_value = equals != std::string_view::npos;
+    if (has_value) value = body.substr(equals + 1);
 
     const std::string full_name = "--" + std::string(known->name);
     if (known->takes_value && !has_value) {
       if (i + 1 == argc) {
-        result.error = "option " + quoted(full_name) + " requires a value";
+        result.error = "option " + quote_argument(full_name) + " requires a value";
         return result;
       }
       value = argv[++i];
     } else if (!known->takes_value && has_value) {
-      result.error = "option " + quoted(full_name) + " takes no value";
+      result.error = "option " + quote_argument(full_name) + " takes no value";
       return result;
     }
 
     result.error = apply(*known, value, result.options);
     if (!result.error.empty()) return result;
     if (result.options.help || result.options.version) return result;
+    if (known->needs_computer && computer_option == nullptr) computer_option = known;
+  }
+  if (computer_option != nullptr && result.options.computer == ComputerSeat::none && !result.options.analyse) {
+    result.error = "option " + quote_argument("--" + std::string(computer_option->name)) + " needs " +
+                   quote_argument("--computer") + " or " + quote_argument("--analyse");
   }
   return result;
 }

@@ -1,4 +1,4 @@
-// The command line: GNU-style long options, -h and -V.
+// The command line: GNU-style long options, and -h and -V alone or grouped.
 #pragma once
 
 #include <chrono>
@@ -33,7 +33,8 @@ struct Options {
   ComputerSeat computer = ComputerSeat::none;
   Level level = Level::hard;
   std::chrono::nanoseconds think = kDefaultThink;
-  std::optional<std::uint64_t> seed;  // none: the random choices differ from run to run
+  std::optional<std::uint64_t> seed;   // none: the random choices differ from run to run
+  std::optional<std::uint64_t> nodes;  // the hard level's search budget per stroke; none: the clock decides
   bool analyse = false;
 };
 
@@ -46,7 +47,9 @@ struct CommandLine {
 
 // Reads the arguments after the program's name, in order. --help and
 // --version end the reading where they stand, as in GNU programs; a
-// repeated option counts as given last.
+// repeated option counts as given last. The computer's own options
+// (--level, --think, --seed, --nodes) are an error unless --computer or
+// --analyse is given too, before or after them.
 CommandLine parse_command_line(int argc, const char* const* argv);
 
 // The computer's level, thinking budget and seed as the options give them;

@@ -21,7 +21,7 @@ constexpr std::string_view kVersionLine = "kanji-duel " KANJI_DUEL_VERSION;
 constexpr std::string_view kTryHelp = "Try 'kanji-duel --help' for more information.";
 
 // One line for every option; the manual page explains the rules.
-constexpr std::array<std::string_view, 22> kUsage = {
+constexpr std::array<std::string_view, 24> kUsage = {
     "Usage: kanji-duel [OPTION]...",
     "  or:  kanji-duel --analyse [OPTION]... < STROKES",
     "Two players at one keyboard take turns drawing strokes on a 5 x 5 grid of",
@@ -35,13 +35,15 @@ constexpr std::array<std::string_view, 22> kUsage = {
     "      --level=LEVEL    the computer's play: easy, medium or hard (default)",
     "      --think=SECONDS  the computer's thinking time per stroke (default 1)",
     "      --seed=N         seed of the computer's random choices",
+    "      --nodes=N        the hard level's search per stroke in nodes, not time",
     "      --analyse        read strokes to the end of input, write the value",
     "                       for the player to move and the engine's stroke",
     "",
     "The computer's value is win or loss only where it is proved, else unknown.",
     "",
     "With --encoding=auto the texts are UTF-8 when the locale's character set",
-    "(LC_ALL, LC_CTYPE, LANG) is UTF-8, and Shift_JIS otherwise.",
+    "(LC_ALL, LC_CTYPE, LANG) is UTF-8, and Shift_JIS otherwise. ENC may also be",
+    "sjis or cp932 for shift_jis and utf8 for utf-8; values are read in any case.",
     "",
     "The rules and the dialogue are explained in the manual page: man 6 kanji-duel",
 };

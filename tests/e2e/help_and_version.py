@@ -62,11 +62,14 @@ def main():
     check("--version's first line is 'kanji-duel %s'" % version,
           out.decode("ascii").split(newline)[0] == "kanji-duel " + version)
 
-    # They win over other options, given before or after them, as in GNU programs.
+    # They win over other options, given before or after them, as in GNU programs;
+    # in a group of short options the first of them acts.
     for args_before_after in (["--lang=en", "--help"], ["--help", "--encoding=utf-8"], ["--help", "extra"],
-                              ["--help", "--version"]):
+                              ["--help", "--version"], ["-hV"], ["-hx"],
+                              ["--level=easy", "--help"]):
         check("%s gives the help" % args_before_after, run(program, args_before_after) == run(program, ["--help"]))
-    for args_before_after in (["--encoding=utf-8", "--version"], ["--version", "--help"], ["--version", "--foo"]):
+    for args_before_after in (["--encoding=utf-8", "--version"], ["--version", "--help"], ["--version", "--foo"],
+                              ["-Vh"], ["--think=1", "--version"]):
         check("%s gives the version" % args_before_after,
               run(program, args_before_after) == run(program, ["--version"]))
 

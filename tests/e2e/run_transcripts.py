@@ -22,4 +22,5 @@ transcript.main({
     "rules_screen": rules_screen_cases.cases,
     "options": options_cases.cases,
     "options_locale": options_cases.locale_cases,
+    "options_bytes": options_cases.byte_cases,
 })

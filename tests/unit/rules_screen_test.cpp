@@ -97,6 +97,16 @@ TEST(ShowRules, WritesThirtyThreeLinesFlushedOneByOneAndLeavesTheBoardEmpty) {
   EXPECT_EQ(streams.output.bytes.find("1 *   *---*   *   *\n"), streams.output.bytes.find("1 *   *"));
 }
 
+TEST(ShowRules, TheEnglishScreenHasThirtyThreeLinesNoneOverSeventyNineColumns) {
+  RedirectedStreams streams("\n");
+  show_rules(rules_texts(Language::english, TextEncoding::utf8));
+  const std::string& screen = streams.output.bytes;
+  EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 33);
+  for (std::size_t start = 0, end = 0; (end = screen.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 79u) << screen.substr(start, end - start);
+  }
+}
+
 TEST(ShowRules, TheWaitTakesExactlyOneByteWhateverItIs) {
   const struct {
     std::string input;
