@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/argument_quoting.hpp"
 #include "console/program.hpp"
 #include "core/notation.hpp"
 #include "game/computer.hpp"
@@ -52,10 +53,10 @@ int refuse_stroke(int number, std::string_view reason) {
   return kExitFailure;
 }
 
-// A word as the message shows it: its first bytes, and "..." when it is
-// longer than that.
+// A word as the message shows it: its first bytes, quoted so that none of
+// them acts on the terminal, and "..." when it is longer than that.
 std::string shown_word(const Token& token) {
-  std::string shown = "'" + token.head + "'";
+  std::string shown = quote_argument(token.head);
   if (token.length > token.head.size()) shown += "...";
   return shown;
 }

@@ -239,7 +239,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 }
 
 ComputerSettings computer_settings(const Options& options) {
-  return ComputerSettings{options.level, options.think, 0, seed_or_random(options.seed)};
+  return ComputerSettings{options.level, options.think, options.nodes.value_or(0), seed_or_random(options.seed)};
 }
 
 }  // namespace kanji

@@ -133,6 +133,7 @@ def main():
     refused("a word that is no number, later on", b"1 1 2 1 0 0 1 0\nx 0 1 0\n", "stroke 3: 'x' is not a number")
     refused("a long word is shown by its beginning", b"abcdefghijklmnopq 0 1 0\n",
             "stroke 1: 'abcdefghijkl'... is not a number")
+    refused("a word's control bytes are escaped", b"\x1b[2J 0 1 0\n", "stroke 1: '\\033[2J' is not a number")
     refused("a stroke drawn twice", b"1 1 2 1\n0 0 1 0\n2 1 1 1\n", "stroke 3: already entered")
     refused("strokes that complete a kanji", text(mountain + [(2, 1, 2, 2)]),
             "stroke 6: completes a kanji, so the game is over")
