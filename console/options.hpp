@@ -24,7 +24,7 @@ inline constexpr std::chrono::nanoseconds kDefaultThink = std::chrono::seconds(1
 inline constexpr std::chrono::nanoseconds kLongestThink = std::chrono::hours(1);
 
 // What the command line asks for. Without options it is the two-player game
-// with the Japanese rules in Shift_JIS, exactly as it always was.
+// with the Japanese rules in Shift_JIS, the game as the dialogue describes it.
 struct Options {
   bool help = false;
   bool version = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 namespace kanji {
@@ -29,12 +30,14 @@ inline constexpr std::array<std::int8_t, 64> kDeBruijnPosition = [] {
 
 // Index of the lowest set bit; `bits` must not be zero.
 constexpr int lowest_bit(std::uint64_t bits) {
+  assert(bits != 0);
   const std::uint64_t lowest = bits & (~bits + 1);
   return kDeBruijnPosition[static_cast<std::size_t>((lowest * kDeBruijn64) >> 58)];
 }
 
 // The set bit of rank `rank` (0 for the lowest); `rank` must be below count_bits(bits).
 constexpr int nth_bit(std::uint64_t bits, int rank) {
+  assert(rank >= 0 && rank < count_bits(bits));
   for (int i = 0; i < rank; ++i) bits &= bits - 1;
   return lowest_bit(bits);
 }

@@ -10,15 +10,26 @@
 
 namespace kanji {
 
-// Segments are numbered row by row from the top: in row y, first the four
-// horizontal strokes from (x, y) to (x + 1, y), x = 0 to 3, then the five
-// vertical strokes from (x, y) down to (x, y + 1), x = 0 to 4. The bottom row
-// has horizontal strokes only. A window's three rows of dots thus cover one
-// run of consecutive numbers.
+// The engine names a stroke by its segment number, 0 to 39, and a set of
+// strokes by 40 bits, bit s for segment s (game/match.hpp says which word
+// means what across the program). Segments are numbered row by row from
+// the top, horizontal strokes first:
+//
+//   | row y | segments          | strokes                                 |
+//   |-------|-------------------|-----------------------------------------|
+//   | 0     | 0-3, then 4-8     | (x, 0)-(x + 1, 0), then (x, 0)-(x, 1)   |
+//   | 1     | 9-12, then 13-17  | (x, 1)-(x + 1, 1), then (x, 1)-(x, 2)   |
+//   | 2     | 18-21, then 22-26 | (x, 2)-(x + 1, 2), then (x, 2)-(x, 3)   |
+//   | 3     | 27-30, then 31-35 | (x, 3)-(x + 1, 3), then (x, 3)-(x, 4)   |
+//   | 4     | 36-39             | (x, 4)-(x + 1, 4); no vertical strokes  |
+//
+// with x rising from 0 along each run. A window's three rows of dots thus
+// cover one run of consecutive numbers.
 inline constexpr int kHorizontalPerRow = kGridSize - 1;
 inline constexpr int kSegmentsPerRow = kHorizontalPerRow + kGridSize;
 inline constexpr int kSegmentCount = kSegmentsPerRow * (kGridSize - 1) + kHorizontalPerRow;
 static_assert(kSegmentCount == 40);
+static_assert(kSegmentsPerRow == 9);
 
 inline constexpr std::uint64_t kAllSegments = (std::uint64_t{1} << kSegmentCount) - 1;
 
@@ -26,6 +37,7 @@ constexpr std::uint64_t segment_bit(int segment) { return std::uint64_t{1} << se
 
 constexpr int horizontal_segment(std::int32_t x, std::int32_t y) { return y * kSegmentsPerRow + x; }
 constexpr int vertical_segment(std::int32_t x, std::int32_t y) { return y * kSegmentsPerRow + kHorizontalPerRow + x; }
+static_assert(horizontal_segment(0, 1) == 9 && vertical_segment(0, 3) == 31 && horizontal_segment(3, 4) == 39);
 
 // The stroke of a segment number, in normal form.
 constexpr Move segment_move(int segment) {

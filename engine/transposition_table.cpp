@@ -1,4 +1,4 @@
-// The transposition table's slots: key, value and the proof's size packed in one word.
+// The transposition table's slots: key, value and the proof's size packed in two words.
 #include "engine/transposition_table.hpp"
 
 #include <cstring>
@@ -9,10 +9,17 @@ namespace kanji {
 
 namespace {
 
-// Slot layout: low word, bits 0-39 the safe set, 40-63 the drawn set's bits
-// 0-23; high word, bits 0-15 the drawn set's bits 24-39, bit 16 the value
-// (1: the mover wins), bits 17-22 the proof's size as the bit length of its
-// node count, bit 23 set in every used slot.
+// A slot's two words:
+//
+//   | word | bits  | what                                                  |
+//   |------|-------|-------------------------------------------------------|
+//   | low  | 0-39  | the key's safe set                                    |
+//   | low  | 40-63 | the key's drawn set, its bits 0-23                    |
+//   | high | 0-15  | the key's drawn set, its bits 24-39                   |
+//   | high | 16    | the value: 1 when the player to move wins             |
+//   | high | 17-22 | the proof's size: the bit length of its node count    |
+//   | high | 23    | set in every used slot                                |
+//   | high | 24-63 | zero                                                  |
 constexpr int kSafeBits = 40;
 constexpr int kDrawnLowBits = 64 - kSafeBits;
 constexpr std::uint64_t kDrawnHighMask = (std::uint64_t{1} << (40 - kDrawnLowBits)) - 1;

@@ -22,7 +22,7 @@ struct TableKey {
 // they share one entry; the player to move needs no place in it, because
 // the value is the mover's.
 //
-// Entries sit in buckets of four. A new entry replaces the one in its bucket
+// Entries sit in buckets of kBucketSlots. A new entry replaces the one in its bucket
 // whose proof searched the fewest nodes (an empty slot counts as none), so the
 // costliest proofs stay longest.
 class TranspositionTable {

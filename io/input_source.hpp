@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 
 namespace kanji {
@@ -25,7 +26,10 @@ class InputSource {
   int peek() { return next_ != end_ || fill() ? static_cast<unsigned char>(*next_) : kEnd; }
 
   // Takes the byte that peek gave; only after a peek that gave a byte.
-  void advance() { ++next_; }
+  void advance() {
+    assert(next_ != end_);
+    ++next_;
+  }
 
   // True once the input has ended.
   bool ended() const { return ended_; }
