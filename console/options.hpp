@@ -18,11 +18,6 @@ enum class EncodingChoice { shift_jis, utf8, automatic };
 // The players that the computer plays.
 enum class ComputerSeat { none, player1, player2, both };
 
-// The computer's thinking time per stroke, unless --think gives another;
-// --think takes at most kLongestThink.
-inline constexpr std::chrono::nanoseconds kDefaultThink = std::chrono::seconds(1);
-inline constexpr std::chrono::nanoseconds kLongestThink = std::chrono::hours(1);
-
 // What the command line asks for. Without options it is the two-player game
 // with the Japanese rules in Shift_JIS, the game as the dialogue describes it.
 struct Options {

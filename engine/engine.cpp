@@ -21,7 +21,7 @@ EngineChoice choice(int segment, Value value) { return EngineChoice{segment_move
 
 }  // namespace
 
-Engine::Engine(std::size_t table_bytes) : table_(table_bytes) {}
+Engine::Engine(std::size_t table_bytes, const OpeningBook* book) : table_(table_bytes), book_(book) {}
 
 EngineChoice Engine::choose(std::uint64_t drawn, Level level, const ThinkBudget& budget, std::mt19937_64& random) {
   const Clock::time_point start = Clock::now();
@@ -40,6 +40,9 @@ EngineChoice Engine::choose(std::uint64_t drawn, Level level, const ThinkBudget&
       return choice(best_by_playouts(drawn, safe, PlayoutBudget{kMediumPlayouts, Clock::time_point::max()}, random),
                     Value::unknown);
     case Level::hard:
+      if (book_ != nullptr) {
+        if (const std::optional<int> segment = book_->lookup(drawn)) return choice(*segment, Value::win);
+      }
       break;
   }
   return choose_hard(drawn, start, budget, random);
@@ -59,27 +62,18 @@ EngineChoice Engine::choose_hard(std::uint64_t drawn, Clock::time_point start, c
     playouts.rounds = std::numeric_limits<int>::max();
   }
   SolveStats stats;
-  const SafeReplies replies = safe_replies(drawn);
-  const StrokeOrder order = order_strokes(replies);
-  // Strokes not yet proved to lose; the solver works through them in order.
-  std::uint64_t open = replies.safe;
-  for (int i = 0; i < order.count; ++i) {
-    const int segment = order.strokes[static_cast<std::size_t>(i)].segment;
-    const Value reply = solve(drawn | segment_bit(segment), table_, solver_limits, stats);
-    if (reply == Value::loss) {
-      last_nodes_ = stats.nodes;
-      return choice(segment, Value::win);
-    }
-    if (reply == Value::unknown) break;
-    open &= ~segment_bit(segment);
+  const RootSearch root = search_root(drawn, table_, solver_limits, stats);
+  if (root.winning >= 0) {
+    last_nodes_ = stats.nodes;
+    return choice(root.winning, Value::win);
   }
-  if (open == 0) {
-    const int segment = hardest_for_opponent(drawn, replies.safe, limits, stats);
+  if (root.open == 0) {
+    const int segment = hardest_for_opponent(drawn, safe_strokes(drawn), limits, stats);
     last_nodes_ = stats.nodes;
     return choice(segment, Value::loss);
   }
   last_nodes_ = stats.nodes;
-  return choice(best_by_playouts(drawn, open, playouts, random), Value::unknown);
+  return choice(best_by_playouts(drawn, root.open, playouts, random), Value::unknown);
 }
 
 // In a lost position: the safe stroke after which the opponent has the

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/move_rules.hpp"
+#include "engine/opening_book.hpp"
 #include "engine/solver.hpp"
 #include "engine/transposition_table.hpp"
 
@@ -53,7 +54,8 @@ struct ThinkBudget {
 // move (they hold in every game).
 class Engine {
  public:
-  explicit Engine(std::size_t table_bytes = kDefaultTableBytes);
+  // Plays from `book` where it can (hard level only); nullptr: no book.
+  explicit Engine(std::size_t table_bytes = kDefaultTableBytes, const OpeningBook* book = &builtin_book());
 
   // A stroke for the player to move in `drawn`, a set without a completed
   // kanji. Every level takes an immediate win when there is one (value
@@ -62,7 +64,8 @@ class Engine {
   // medium: the safe stroke whose random playouts (kMediumPlayouts each)
   //   win most often. The playouts are never cut short, so a seed gives the
   //   same strokes on every machine at easy and medium; they take a few ms.
-  // hard: the solver's proved choice when it finishes within
+  // hard: the book's stroke in a position of the book, at once. Otherwise
+  //   the solver's proved choice when it finishes within
   //   kSolverSharePercent of the budget: a winning stroke, or in a lost
   //   position the stroke that leaves the opponent the fewest winning
   //   replies. Otherwise playouts, for the rest of the time (or
@@ -79,6 +82,7 @@ class Engine {
   int hardest_for_opponent(std::uint64_t drawn, std::uint64_t safe, const SearchLimits& limits, SolveStats& stats);
 
   TranspositionTable table_;
+  const OpeningBook* book_;
   std::uint64_t last_nodes_ = 0;
 };
 

@@ -246,4 +246,24 @@ Value solve(std::uint64_t drawn, TranspositionTable& table, const SearchLimits& 
   return search.value_of(root, table_key(root));
 }
 
+RootSearch search_root(std::uint64_t drawn, TranspositionTable& table, const SearchLimits& limits, SolveStats& stats) {
+  const SafeReplies replies = safe_replies(drawn);
+  const StrokeOrder order = order_strokes(replies);
+  RootSearch root{-1, replies.safe, true};
+  for (int i = 0; i < order.count; ++i) {
+    const int segment = order.strokes[static_cast<std::size_t>(i)].segment;
+    const Value reply = solve(drawn | segment_bit(segment), table, limits, stats);
+    if (reply == Value::loss) {
+      root.winning = segment;
+      return root;
+    }
+    if (reply == Value::unknown) {
+      root.finished = false;
+      return root;
+    }
+    root.open &= ~segment_bit(segment);
+  }
+  return root;
+}
+
 }  // namespace kanji

@@ -39,4 +39,15 @@ struct SearchLimits {
 // limit is compared at every node.
 Value solve(std::uint64_t drawn, TranspositionTable& table, const SearchLimits& limits, SolveStats& stats);
 
+// The hard level's search at the root of a safe position: its safe strokes
+// solved one by one in the order of order_strokes, until one leaves the
+// opponent lost (`winning`, else -1) or the limits cut the search off
+// (`finished` false). `open`: the safe strokes not proved to lose.
+struct RootSearch {
+  int winning;
+  std::uint64_t open;
+  bool finished;
+};
+RootSearch search_root(std::uint64_t drawn, TranspositionTable& table, const SearchLimits& limits, SolveStats& stats);
+
 }  // namespace kanji

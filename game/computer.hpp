@@ -12,6 +12,11 @@
 
 namespace kanji {
 
+// The computer's thinking time per stroke, unless another is asked for, and
+// the longest that may be asked for.
+inline constexpr std::chrono::nanoseconds kDefaultThink = std::chrono::seconds(1);
+inline constexpr std::chrono::nanoseconds kLongestThink = std::chrono::hours(1);
+
 struct ComputerSettings {
   Level level;
   std::chrono::nanoseconds think;
