@@ -386,6 +386,7 @@ int build(const Options& options) {
   std::atomic<std::uint64_t> nodes{0};
   std::atomic<bool> done{false};
   std::vector<std::thread> threads;
+  threads.reserve(static_cast<std::size_t>(options.threads));
   for (int thread = 0; thread < options.threads; ++thread) {
     threads.emplace_back(build_thread, std::ref(facts), std::ref(tasks), options.table_mib * kMebibyte,
                          std::ref(refuted), std::ref(nodes), start);
@@ -493,6 +494,7 @@ int check(const Options& options) {
     }
   };
   std::vector<std::thread> threads;
+  threads.reserve(static_cast<std::size_t>(options.threads));
   for (int t = 0; t < options.threads; ++t) threads.emplace_back(worker);
   for (std::thread& thread : threads) thread.join();
   std::printf("checked %zu of the book's %zu strokes (%zu positions past the book proved) in %.1f s: %s\n",

@@ -13,6 +13,6 @@ echo "clang-format: ${#cxx_files[@]} files formatted"
 cmake --preset ci >/dev/null
 # The Windows side of the platform interface needs the Windows headers: the
 # mingw build compiles it with every warning as an error (50-windows.sh).
-mapfile -t sources < <(git ls-files 'core/*.cpp' 'engine/*.cpp' 'game/*.cpp' 'io/*.cpp' 'console/*.cpp' ':!io/platform_windows.cpp')
+mapfile -t sources < <(git ls-files 'core/*.cpp' 'engine/*.cpp' 'game/*.cpp' 'io/*.cpp' 'console/*.cpp' 'tools/*.cpp' ':!io/platform_windows.cpp')
 clang-tidy -p build-ci --quiet "${sources[@]}" 2> >(grep -v 'warnings generated' >&2)
 echo "clang-tidy: ${#sources[@]} sources clean"
