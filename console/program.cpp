@@ -9,6 +9,7 @@
 #include "console/options.hpp"
 #include "console/rules_screen.hpp"
 #include "console/turn_loop.hpp"
+#include "engine/opening_book.hpp"
 #include "io/line_output.hpp"
 #include "io/platform.hpp"
 #include "kanji_duel_version.hpp"
@@ -94,6 +95,15 @@ int play(const Options& options) {
   return kExitPlayed;
 }
 
+// The hard level plays its opening from the book compiled in; should its
+// bytes be damaged, it says so and plays without the book.
+void warn_of_a_damaged_book(const Options& options) {
+  const bool computer_plays = options.computer != ComputerSeat::none || options.analyse;
+  if (!computer_plays || options.level != Level::hard || builtin_book_error().empty()) return;
+  write_error_line(std::string(kErrorPrefix) + "the opening book is damaged (" + builtin_book_error() +
+                   "); the computer plays without it");
+}
+
 }  // namespace
 
 int run_program(int argc, char** argv) {
@@ -112,6 +122,7 @@ int run_program(int argc, char** argv) {
     for (const std::string_view line : kVersion) write_line(line);
     return kExitPlayed;
   }
+  warn_of_a_damaged_book(options);
   if (options.analyse) return run_analysis(options);
   return play(options);
 }
