@@ -1,6 +1,6 @@
 // Figures of the computer player: time per hard move, proof horizon, heuristic quality, strength, one long game.
 //
-// usage: engine_benchmarks moves|horizon|heuristic|strength|game [--quick] [--think SECONDS] [--games N]
+// usage: engine_benchmarks moves|horizon|heuristic|strength|game|book [--quick] [--think SECONDS] [--games N]
 //
 // Every position comes from random safe play with a fixed seed, drawn from a
 // generator of its own (the engine's choices, which depend on the clock,
@@ -20,6 +20,7 @@
 #include "engine/bits.hpp"
 #include "engine/engine.hpp"
 #include "engine/move_order.hpp"
+#include "engine/opening_book.hpp"
 #include "engine/playouts.hpp"
 #include "engine/safety.hpp"
 
@@ -73,8 +74,9 @@ struct TimedMove {
   std::uint64_t nodes;
 };
 
+// The solver's own pace: an engine without the opening book.
 TimedMove timed_hard_move(std::uint64_t drawn, std::chrono::nanoseconds think, std::mt19937_64& random) {
-  Engine engine;
+  Engine engine(kanji::kDefaultTableBytes, nullptr);
   const Clock::time_point start = Clock::now();
   const EngineChoice choice = engine.choose(drawn, Level::hard, {think}, random);
   return TimedMove{ms_since(start), choice.value != Value::unknown, engine.last_nodes()};
@@ -291,11 +293,62 @@ int run_game(const Options& options) {
   return 0;
 }
 
+// The opening book: the hard level's time for every stroke it plays from
+// the book (each position of the book, entries and answers, in the turn it
+// is stored in), and games of hard against hard with the default thinking
+// time, each engine pair seeded by the game's number, as
+// `kanji-duel --computer=both --seed=N` plays them.
+int run_book(const Options& options) {
+  const kanji::OpeningBook& book = kanji::builtin_book();
+  std::vector<std::uint64_t> positions;
+  for (std::size_t i = 0; i < book.size(); ++i) {
+    const kanji::BookEntry entry = book.entry(i);
+    positions.push_back(entry.key);
+    const std::uint64_t after = entry.key | kanji::segment_bit(entry.segment);
+    std::size_t answer = 0;
+    for (std::uint64_t rest = kanji::safe_strokes(after); rest != 0 && answer < entry.answers.size();
+         rest &= rest - 1, ++answer) {
+      positions.push_back(after | kanji::segment_bit(kanji::lowest_bit(rest)));
+    }
+  }
+  if (options.quick && positions.size() > 2000) positions.resize(2000);
+  Engine engine;
+  std::mt19937_64 random(kSeed + 5);
+  std::vector<double> micros;
+  micros.reserve(positions.size());
+  int unproved = 0;
+  for (const std::uint64_t drawn : positions) {
+    const Clock::time_point start = Clock::now();
+    const EngineChoice choice = engine.choose(drawn, Level::hard, {std::chrono::seconds(1)}, random);
+    micros.push_back(ms_since(start) * 1e3);
+    unproved += choice.value == Value::win ? 0 : 1;
+  }
+  std::printf(
+      "book: %zu entries and %zu answers; a hard move from it: median %.1f us, max %.1f us over %zu "
+      "positions; %d not answered win\n",
+      book.size(), book.answers(), median(micros), *std::max_element(micros.begin(), micros.end()), micros.size(),
+      unproved);
+  const int games = options.quick ? 2 : options.games;
+  const std::chrono::nanoseconds think = seconds_to_ns(options.think_seconds);
+  int first_wins = 0;
+  for (int game = 1; game <= games; ++game) {
+    Engine first;
+    Engine second;
+    std::mt19937_64 game_random(static_cast<std::uint64_t>(game));
+    first_wins += play_game(first, Level::hard, second, Level::hard, think, game_random).winner == 0 ? 1 : 0;
+  }
+  std::printf("hard against hard, think %.3f s: Player 1 won %d of %d games\n", options.think_seconds, first_wins,
+              games);
+  // Only the book itself is held to account here: with a thinking time
+  // shorter than the default (--quick), the solver past the book may fall short.
+  return unproved == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s moves|horizon|heuristic|strength|game [--quick] [--think S] [--games N]\n",
+    std::fprintf(stderr, "usage: %s moves|horizon|heuristic|strength|game|book [--quick] [--think S] [--games N]\n",
                  argv[0]);
     return 2;
   }
@@ -320,6 +373,7 @@ int main(int argc, char** argv) {
   if (mode == "heuristic") return run_heuristic(options);
   if (mode == "strength") return run_strength(options);
   if (mode == "game") return run_game(options);
+  if (mode == "book") return run_book(options);
   std::fprintf(stderr, "%s: unknown mode %s\n", argv[0], mode.c_str());
   return 2;
 }
