@@ -1,0 +1,56 @@
+// The page on a phone and on a desktop screen: no sideways scrolling, the
+// whole board in view, and a target of at least 44 CSS pixels for every
+// stroke. Screenshots of both are kept for a person to look at.
+import assert from 'node:assert/strict';
+import { after, afterEach, before, test } from 'node:test';
+
+import { board, launchBrowser, openPage, screenshotPath } from './browser.mjs';
+
+// 下 turned a quarter turn clockwise, won by Player 2: every kind of mark.
+const kWonGame = '0010-4142-0304-4243-1424-2232-3040-3242-0111-3233';
+// A finger's target: a disc of this diameter around a stroke's middle.
+const kTargetPixels = 44;
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+afterEach(async () => {
+  await browser.closePages();
+});
+after(async () => {
+  await browser.close();
+});
+
+for (const [width, height] of [[390, 844], [1280, 800]]) {
+  test(`at ${width} x ${height}: nothing to scroll sideways, the whole board in view, every target finger-sized`, async () => {
+    const { page } = await openPage(browser, { fragment: kWonGame, viewport: { width, height } });
+    const sideways = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    assert.ok(sideways <= 0, `${sideways} px to scroll sideways`);
+    const box = await board(page).boundingBox();
+    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height, JSON.stringify(box));
+
+    // Every point within half the target's size of a stroke's middle is that
+    // stroke's button, as the browser hit-tests a tap there.
+    const misses = await page.evaluate((radius) => {
+      const found = [];
+      for (const place of document.querySelectorAll('#board [role=button]')) {
+        const rect = place.getBoundingClientRect();
+        const [cx, cy] = [rect.x + rect.width / 2, rect.y + rect.height / 2];
+        for (let step = 0; step < 16; ++step) {
+          const angle = (step * Math.PI) / 8;
+          for (const r of [0, radius / 2, radius - 0.5]) {
+            const hit = document.elementFromPoint(cx + r * Math.cos(angle), cy + r * Math.sin(angle));
+            const name = hit?.closest('[role=button]')?.getAttribute('aria-label');
+            if (name !== place.getAttribute('aria-label')) found.push(`${place.getAttribute('aria-label')} at ${r} px, ${step * 22.5}°: ${name}`);
+          }
+        }
+      }
+      return found;
+    }, kTargetPixels / 2);
+    assert.deepEqual(misses, []);
+
+    const file = screenshotPath(`board-${width}x${height}.png`);
+    await page.screenshot({ path: file });
+  });
+}
