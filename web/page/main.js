@@ -170,7 +170,7 @@ async function main() {
     $('rules-language').lang = other;
     $('rules-close').setAttribute('aria-label', w.closeRules);
     $('language').value = settings.lang;
-    renderRules($('rules-content'), game, settings.lang, w, closeRules);
+    if ($('rules').open) renderRules($('rules-content'), game, settings.lang, w, closeRules);
     render();
   }
 
@@ -188,6 +188,7 @@ async function main() {
   }
 
   function openRules() {
+    renderRules($('rules-content'), game, settings.lang, words(), closeRules);
     $('rules').showModal();
     focusStart();
   }
