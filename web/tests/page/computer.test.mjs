@@ -20,6 +20,25 @@ after(async () => {
   await browser.close();
 });
 
+// Notes the time of every animation frame the page draws from now on.
+async function watchFrames(page) {
+  await page.evaluate(() => {
+    window.frameTimes = [];
+    const frame = (time) => {
+      window.frameTimes.push(time);
+      if (window.frameTimes.length < 100000) requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  });
+}
+
+// The longest time between two frames since watchFrames, and their count.
+async function frameGaps(page) {
+  const frames = await page.evaluate(() => window.frameTimes);
+  const gaps = frames.slice(1).map((time, i) => time - frames[i]);
+  return { frames: frames.length, longest: Math.max(...gaps) };
+}
+
 // Notes the page's clock each time the number of drawn strokes changes.
 async function watchStrokes(page) {
   await page.evaluate(() => {
@@ -38,9 +57,10 @@ const waitForDrawn = (page, count, timeout = 5000) =>
 
 describe('the computer as Player 2', () => {
   for (const level of ['easy', 'medium', 'hard']) {
-    test(`at ${level}, each stroke is a legal one of its own within the thinking time and ${kLateMs} ms`, async () => {
+    test(`at ${level}, each stroke is a legal one of its own within the thinking time and ${kLateMs} ms, the page drawing all along`, async () => {
       const { page, seen } = await openPage(browser, { query: `lang=en&computer=2&level=${level}&think=${kThink}` });
       await watchStrokes(page);
+      await watchFrames(page);
       for (let turn = 0; turn < 3 && !/wins/.test(await status(page).textContent()); ++turn) {
         const before = await drawnPlaces(page);
         // Player 1 draws the first place still open, then the computer answers.
@@ -57,6 +77,8 @@ describe('the computer as Player 2', () => {
         assert.equal(answer.count, human.count + 1);
         assert.ok(answer.at - human.at <= kThink * 1000 + kLateMs, `answered after ${answer.at - human.at} ms`);
       }
+      const { longest } = await frameGaps(page);
+      assert.ok(longest <= 100, `longest gap between frames ${longest} ms`);
       assert.deepEqual(seen.errors, []);
     });
   }
@@ -80,14 +102,7 @@ describe('the computer as Player 2', () => {
 describe('while the computer thinks', () => {
   test('the page keeps drawing frames, shows that it thinks, and a click on the board only says why nothing happens', async () => {
     const { page } = await openPage(browser, { query: 'lang=en&computer=2&level=hard&think=1' });
-    await page.evaluate(() => {
-      window.frameTimes = [];
-      const frame = (time) => {
-        window.frameTimes.push(time);
-        if (window.frameTimes.length < 100000) requestAnimationFrame(frame);
-      };
-      requestAnimationFrame(frame);
-    });
+    await watchFrames(page);
     await place(page, '2 2 3 2').click();
     assert.equal(await page.getByText('The computer is thinking…').isVisible(), true);
     assert.equal(await status(page).textContent(), 'Player 2 (computer) to move');
@@ -97,10 +112,9 @@ describe('while the computer thinks', () => {
     await waitForDrawn(page, 2, 3000);
     assert.equal(await status(page).textContent(), 'Player 1 to move');
     assert.equal(await page.getByText('The computer is thinking…').isVisible(), false);
-    const frames = await page.evaluate(() => window.frameTimes);
-    const gaps = frames.slice(1).map((time, i) => time - frames[i]);
-    assert.ok(frames.length > 30, `${frames.length} frames`);
-    assert.ok(Math.max(...gaps) <= 100, `longest gap between frames ${Math.max(...gaps)} ms`);
+    const { frames, longest } = await frameGaps(page);
+    assert.ok(frames > 30, `${frames} frames`);
+    assert.ok(longest <= 100, `longest gap between frames ${longest} ms`);
   });
 
   test('undo takes your stroke back and the computer drops the one it was thinking of', async () => {
