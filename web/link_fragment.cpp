@@ -86,7 +86,7 @@ FragmentRead read_fragment(std::string_view text) {
             FragmentError{number, fragment_fault(read.error.fault), strokes[static_cast<std::size_t>(number - 1)]}};
   }
   if (malformed) return {std::nullopt, *malformed};
-  return {std::move(read.match), {}};
+  return {read.match, {}};
 }
 
 }  // namespace kanji
