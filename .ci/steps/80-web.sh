@@ -7,11 +7,18 @@
 set -euo pipefail
 source .ci/lib.sh
 
-ensure_packages cmake make python3 emscripten chromium fonts-ipafont-gothic
+ensure_packages cmake make python3 emscripten chromium fonts-ipafont-gothic clang-tidy
 command -v npm >/dev/null || ensure_packages nodejs npm
 
 cmake --preset web
 cmake --build --preset web
+
+# clang-tidy (.clang-tidy's checks) on the module's own sources, compiled for
+# WebAssembly against Emscripten's headers as the build compiles them.
+mapfile -t web_sources < <(git ls-files 'web/*.cpp' ':!web/bench/*')
+clang-tidy -p build-web --quiet --header-filter='/web/' --extra-arg=--target=wasm32-unknown-emscripten \
+  --extra-arg=--sysroot=/usr/share/emscripten/cache/sysroot "${web_sources[@]}" 2> >(grep -v 'warnings generated' >&2)
+echo "clang-tidy: ${#web_sources[@]} sources of web/ clean"
 
 (cd web && npm ci --ignore-scripts --no-audit --no-fund)
 node --no-experimental-fetch --test web/tests/module/
