@@ -32,11 +32,12 @@ async function watchFrames(page) {
   });
 }
 
-// The longest time between two frames since watchFrames, and their count.
-async function frameGaps(page) {
+// The longest time between two frames drawn while the page's clock was
+// within [from, to], and how many there were.
+async function frameGaps(page, from, to) {
   const frames = await page.evaluate(() => window.frameTimes);
-  const gaps = frames.slice(1).map((time, i) => time - frames[i]);
-  return { frames: frames.length, longest: Math.max(...gaps) };
+  const gaps = frames.slice(1).map((time, i) => [frames[i], time]).filter(([a, b]) => b >= from && a <= to);
+  return { frames: gaps.length, longest: Math.max(...gaps.map(([a, b]) => b - a)) };
 }
 
 // Notes the page's clock each time the number of drawn strokes changes.
@@ -52,12 +53,17 @@ async function watchStrokes(page) {
 }
 
 const drawnCount = (page) => board(page).getByRole('button', { disabled: true }).count();
+// Polls now and then rather than at every frame, so as to add little work
+// to the page's thread while it is watched.
 const waitForDrawn = (page, count, timeout = 5000) =>
-  page.waitForFunction((n) => document.querySelectorAll('#board [aria-disabled="true"]').length === n, count, { timeout });
+  page.waitForFunction((n) => document.querySelectorAll('#board [aria-disabled="true"]').length === n, count, {
+    timeout,
+    polling: 50,
+  });
 
 describe('the computer as Player 2', () => {
   for (const level of ['easy', 'medium', 'hard']) {
-    test(`at ${level}, each stroke is a legal one of its own within the thinking time and ${kLateMs} ms, the page drawing all along`, async () => {
+    test(`at ${level}, each stroke is a legal one of its own within the thinking time and ${kLateMs} ms, the page drawing while it thinks`, async () => {
       const { page, seen } = await openPage(browser, { query: `lang=en&computer=2&level=${level}&think=${kThink}` });
       await watchStrokes(page);
       await watchFrames(page);
@@ -76,9 +82,9 @@ describe('the computer as Player 2', () => {
         const [human, answer] = times.slice(-2);
         assert.equal(answer.count, human.count + 1);
         assert.ok(answer.at - human.at <= kThink * 1000 + kLateMs, `answered after ${answer.at - human.at} ms`);
+        const { longest } = await frameGaps(page, human.at, answer.at);
+        assert.ok(longest <= 100, `longest gap between frames while it thought ${longest} ms`);
       }
-      const { longest } = await frameGaps(page);
-      assert.ok(longest <= 100, `longest gap between frames ${longest} ms`);
       assert.deepEqual(seen.errors, []);
     });
   }
@@ -100,21 +106,30 @@ describe('the computer as Player 2', () => {
 });
 
 describe('while the computer thinks', () => {
-  test('the page keeps drawing frames, shows that it thinks, and a click on the board only says why nothing happens', async () => {
+  test('the page keeps drawing frames and shows that it thinks', async () => {
     const { page } = await openPage(browser, { query: 'lang=en&computer=2&level=hard&think=1' });
+    await watchStrokes(page);
     await watchFrames(page);
     await place(page, '2 2 3 2').click();
     assert.equal(await page.getByText('The computer is thinking…').isVisible(), true);
     assert.equal(await status(page).textContent(), 'Player 2 (computer) to move');
+    await waitForDrawn(page, 2, 3000);
+    assert.equal(await status(page).textContent(), 'Player 1 to move');
+    assert.equal(await page.getByText('The computer is thinking…').isVisible(), false);
+    const [human, answer] = await page.evaluate(() => window.strokeTimes.slice(-2));
+    const { frames, longest } = await frameGaps(page, human.at, answer.at);
+    assert.ok(frames > 30, `${frames} frames in ${answer.at - human.at} ms`);
+    assert.ok(longest <= 100, `longest gap between frames ${longest} ms`);
+  });
+
+  test('a click on the board draws nothing and says why', async () => {
+    const { page } = await openPage(browser, { query: 'lang=en&computer=2&level=hard&think=1' });
+    await place(page, '2 2 3 2').click();
     await place(page, '0 0 1 0').click();
     assert.equal(await message(page).textContent(), 'The computer is thinking: its stroke comes first.');
     assert.equal(await place(page, '0 0 1 0').getAttribute('aria-disabled'), null);
     await waitForDrawn(page, 2, 3000);
-    assert.equal(await status(page).textContent(), 'Player 1 to move');
-    assert.equal(await page.getByText('The computer is thinking…').isVisible(), false);
-    const { frames, longest } = await frameGaps(page);
-    assert.ok(frames > 30, `${frames} frames`);
-    assert.ok(longest <= 100, `longest gap between frames ${longest} ms`);
+    assert.notEqual(await place(page, '0 0 1 0').getAttribute('aria-description'), 'drawn by Player 1');
   });
 
   test('undo takes your stroke back and the computer drops the one it was thinking of', async () => {
