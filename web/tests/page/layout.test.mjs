@@ -22,9 +22,18 @@ after(async () => {
   await browser.close();
 });
 
-for (const [width, height] of [[390, 844], [1280, 800]]) {
-  test(`at ${width} x ${height}: nothing to scroll sideways, the whole board in view, every target finger-sized`, async () => {
-    const { page } = await openPage(browser, { fragment: kWonGame, viewport: { width, height } });
+// Japanese too, whose texts break differently, and the computer's longest
+// name for the players.
+const kScreens = [
+  [390, 844, 'en'],
+  [390, 844, 'ja'],
+  [1280, 800, 'en'],
+  [1280, 800, 'ja'],
+];
+
+for (const [width, height, lang] of kScreens) {
+  test(`at ${width} x ${height} in ${lang}: nothing to scroll sideways, the whole board in view, every target finger-sized`, async () => {
+    const { page } = await openPage(browser, { query: `lang=${lang}&computer=2`, fragment: kWonGame, viewport: { width, height } });
     const sideways = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
     assert.ok(sideways <= 0, `${sideways} px to scroll sideways`);
     const box = await board(page).boundingBox();
@@ -50,7 +59,7 @@ for (const [width, height] of [[390, 844], [1280, 800]]) {
     }, kTargetPixels / 2);
     assert.deepEqual(misses, []);
 
-    const file = screenshotPath(`board-${width}x${height}.png`);
+    const file = screenshotPath(`board-${lang}-${width}x${height}.png`);
     await page.screenshot({ path: file });
   });
 }
