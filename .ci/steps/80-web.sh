@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # CI: the page. Builds it with the web preset (Debian's Emscripten), tests
-# the module's entry points under node, serves the page on 127.0.0.1 and
-# tests it as a person meets it, in Debian's Chromium driven by
-# playwright-core (installed from web/package-lock.json by npm ci, its
+# the module's entry points under node, serves the page unpacked from its zip
+# on 127.0.0.1 and tests it as a person meets it, in Debian's Chromium driven
+# by playwright-core (installed from web/package-lock.json by npm ci, its
 # install scripts not run). The screenshots stay in build-web/screenshots/.
 set -euo pipefail
 source .ci/lib.sh
@@ -23,8 +23,11 @@ echo "clang-tidy: ${#web_sources[@]} sources of web/ clean"
 (cd web && npm ci --ignore-scripts --no-audit --no-fund)
 node --no-experimental-fetch --test web/tests/module/
 
+# The page is served as a static host would serve the zip: unpacked.
+rm -rf build-web/unzipped
+python3 -m zipfile -e build-web/kanji-duel-web-1.0.0.zip build-web/unzipped
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server --bind 127.0.0.1 --directory build-web/web "$port" >build-web/http-server.log 2>&1 &
+python3 -m http.server --bind 127.0.0.1 --directory build-web/unzipped "$port" >build-web/http-server.log 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 url="http://127.0.0.1:$port/"
