@@ -36,7 +36,10 @@ const server = createServer((request, response) => {
     response.writeHead(404).end();
     return;
   }
-  const headers = { 'Content-Type': types[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'max-age=600' };
+  const headers = {
+    'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+    'Cache-Control': 'max-age=600',
+  };
   if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
     body = gzipSync(body, { level: 6 });
     headers['Content-Encoding'] = 'gzip';
@@ -47,7 +50,14 @@ const server = createServer((request, response) => {
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const url = `http://127.0.0.1:${server.address().port}/`;
 
-const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+const args = [
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
 if (process.getuid?.() === 0) args.push('--no-sandbox');
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
 
@@ -89,12 +99,18 @@ for (const query of ['lang=en', 'lang=en&computer=2']) {
   const visits = [];
   for (let i = 0; i < loads; ++i) visits.push(await firstVisit(query));
   console.log(`?${query}: ${loads} first visits`);
-  console.log(`  sent: ${median(visits.map((v) => v.bodies))} bytes of gzipped bodies in ${visits[0].files.length} responses; transferred as the browser counts it, headers included: ${median(visits.map((v) => v.transferred))} (medians)`);
+  console.log(
+    `  sent: ${median(visits.map((v) => v.bodies))} bytes of gzipped bodies in ${visits[0].files.length} responses; transferred as the browser counts it, headers included: ${median(visits.map((v) => v.transferred))} (medians)`,
+  );
   console.log(`    ${visits[0].files.map((file) => `${file.path} ${file.bytes}`).join(', ')}`);
   const readies = visits.map((v) => v.ready);
-  console.log(`  navigation to a playable board: median ${median(readies).toFixed(1)} ms, min ${Math.min(...readies).toFixed(1)}, max ${Math.max(...readies).toFixed(1)}`);
+  console.log(
+    `  navigation to a playable board: median ${median(readies).toFixed(1)} ms, min ${Math.min(...readies).toFixed(1)}, max ${Math.max(...readies).toFixed(1)}`,
+  );
   const agains = visits.map((v) => v.again);
-  console.log(`  the same, reloaded from the cache: median ${median(agains).toFixed(1)} ms, min ${Math.min(...agains).toFixed(1)}, max ${Math.max(...agains).toFixed(1)}`);
+  console.log(
+    `  the same, reloaded from the cache: median ${median(agains).toFixed(1)} ms, min ${Math.min(...agains).toFixed(1)}, max ${Math.max(...agains).toFixed(1)}`,
+  );
 }
 
 // The engine: each position solved once a round in the page (its own
@@ -134,7 +150,9 @@ for (let round = 0; round < rounds; ++round) {
   solveNatively().forEach((result, i) => native[i].push(result));
   (await solveInPage()).forEach((result, i) => wasm[i].push(result));
 }
-console.log(`engine: ${positions.length} positions, exact search from a cleared table, median of ${rounds} interleaved rounds`);
+console.log(
+  `engine: ${positions.length} positions, exact search from a cleared table, median of ${rounds} interleaved rounds`,
+);
 console.log('  strokes      nodes  native ms    wasm ms  ratio');
 const ratios = [];
 let same = true;
@@ -146,12 +164,16 @@ positions.forEach((fragment, i) => {
   const w = median(wasm[i].map((r) => r.ms));
   ratios.push(w / n);
   const strokes = fragment.split('-').length;
-  console.log(`  ${String(strokes).padStart(7)} ${String(native[i][0].nodes).padStart(10)} ${n.toFixed(2).padStart(10)} ${w.toFixed(2).padStart(10)} ${(w / n).toFixed(2).padStart(6)}`);
+  console.log(
+    `  ${String(strokes).padStart(7)} ${String(native[i][0].nodes).padStart(10)} ${n.toFixed(2).padStart(10)} ${w.toFixed(2).padStart(10)} ${(w / n).toFixed(2).padStart(6)}`,
+  );
 });
 const totalNative = native.reduce((sum, runs) => sum + median(runs.map((r) => r.ms)), 0);
 const totalWasm = wasm.reduce((sum, runs) => sum + median(runs.map((r) => r.ms)), 0);
 console.log(`  same values and node counts in both: ${same ? 'yes' : 'NO'}`);
-console.log(`  ratio wasm / native: median ${median(ratios).toFixed(2)}, min ${Math.min(...ratios).toFixed(2)}, max ${Math.max(...ratios).toFixed(2)}; all positions together ${(totalWasm / totalNative).toFixed(2)}`);
+console.log(
+  `  ratio wasm / native: median ${median(ratios).toFixed(2)}, min ${Math.min(...ratios).toFixed(2)}, max ${Math.max(...ratios).toFixed(2)}; all positions together ${(totalWasm / totalNative).toFixed(2)}`,
+);
 
 await browser.close();
 server.close();

@@ -100,7 +100,11 @@ export class Board {
     this.halos = new Map(strokes.map((code) => [code, drawLine(code, { class: 'halo' }, halos)]));
     const layer = element('g', { class: 'places' }, svg);
     for (const code of strokes) {
-      const place = element('g', { class: 'place', role: 'button', tabindex: 0, 'aria-label': strokeName(code) }, layer);
+      const place = element(
+        'g',
+        { class: 'place', role: 'button', tabindex: 0, 'aria-label': strokeName(code) },
+        layer,
+      );
       place.dataset.stroke = String(code);
       drawLine(code, { class: 'line' }, place);
       const { x1, y1, x2, y2 } = strokeEnds(code);

@@ -28,10 +28,20 @@ async function main() {
     think: query.settings.think ?? kDefaultThinkSeconds,
     seed: query.settings.seed ?? null,
   };
-  const allowed = { lang: 'allowedLang', computer: 'allowedComputer', level: 'allowedLevel', think: 'allowedThink', seed: 'allowedSeed' };
+  const allowed = {
+    lang: 'allowedLang',
+    computer: 'allowedComputer',
+    level: 'allowedLevel',
+    think: 'allowedThink',
+    seed: 'allowedSeed',
+  };
   // Messages are kept as functions of the language's words, so that a switch
   // of language says them again in the other.
-  const queryNotes = query.problems.map(({ name, value }) => (words) => words.badQuery(name, value, words[allowed[name]]));
+  const queryNotes = query.problems.map(
+    ({ name, value }) =>
+      (words) =>
+        words.badQuery(name, value, words[allowed[name]]),
+  );
   let note = null;
 
   // A new game number makes a new computer, so that a seed repeats a game.
@@ -48,9 +58,16 @@ async function main() {
     note = (w) => w.computerFailed(reason);
     render();
   });
-  const computerSettings = () => ({ level: settings.level, think: settings.think, seed: settings.seed, game: gameNumber });
+  const computerSettings = () => ({
+    level: settings.level,
+    think: settings.think,
+    seed: settings.seed,
+    game: gameNumber,
+  });
   const computerPlays = (player) =>
-    settings.mode === 'both' || (settings.mode === 'computer1' && player === 1) || (settings.mode === 'computer2' && player === 2);
+    settings.mode === 'both' ||
+    (settings.mode === 'computer1' && player === 1) ||
+    (settings.mode === 'computer2' && player === 2);
 
   const board = new Board($('board'), game.allStrokes(), choose);
 

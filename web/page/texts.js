@@ -6,7 +6,12 @@ import { FragmentFault, Kanji } from './module.js';
 
 const kanjiName = (kanji) => (kanji === Kanji.mountain ? '山' : '下');
 
-const englishTurns = ['upright', 'turned a quarter turn clockwise', 'turned upside down', 'turned a quarter turn anticlockwise'];
+const englishTurns = [
+  'upright',
+  'turned a quarter turn clockwise',
+  'turned upside down',
+  'turned a quarter turn anticlockwise',
+];
 const japaneseTurns = ['', '（右に90度回転）', '（180度回転）', '（左に90度回転）'];
 
 const englishFaults = {
@@ -67,7 +72,8 @@ export const texts = {
     lastStroke: 'the last stroke',
     listSeparator: ', ',
     winningStroke: (kanji) => `part of the winning ${kanjiName(kanji)}`,
-    howToPlayHere: 'On this page, click or tap between two neighbouring dots, or move with Tab or the arrow keys and press Enter. Each place is named by its four numbers, as in the example.',
+    howToPlayHere:
+      'On this page, click or tap between two neighbouring dots, or move with Tab or the arrow keys and press Enter. Each place is named by its four numbers, as in the example.',
     shapeLabel: (shape) => `${kanjiName(shape.kanji)} ${englishTurns[shape.quarterTurns]}`,
     exampleLabel: (name) => `The stroke ${name}`,
     closeRules: 'Close the rules',
@@ -114,7 +120,8 @@ export const texts = {
     lastStroke: '最後の線',
     listSeparator: '、',
     winningStroke: (kanji) => `勝った「${kanjiName(kanji)}」の線`,
-    howToPlayHere: 'このページでは、隣り合う2点の間をクリックかタップするか、Tabキーか矢印キーで選んでEnterキーを押します。どの場所も例のように4つの数で呼ばれます。',
+    howToPlayHere:
+      'このページでは、隣り合う2点の間をクリックかタップするか、Tabキーか矢印キーで選んでEnterキーを押します。どの場所も例のように4つの数で呼ばれます。',
     shapeLabel: (shape) => `「${kanjiName(shape.kanji)}」${japaneseTurns[shape.quarterTurns]}`,
     exampleLabel: (name) => `線 ${name}`,
     closeRules: '遊び方を閉じる',

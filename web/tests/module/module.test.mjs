@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { before, describe, test } from 'node:test';
 
-const kModule = process.env.KANJI_DUEL_MODULE ?? new URL('../../../build-web/web/kanji_duel.js', import.meta.url).pathname;
+const kModule =
+  process.env.KANJI_DUEL_MODULE ?? new URL('../../../build-web/web/kanji_duel.js', import.meta.url).pathname;
 
 const kDrawn = 0;
 const kWon = 1;
@@ -39,11 +40,22 @@ const play = (stroke) => m._kd_play(...stroke.split(' ').map(Number));
 const fragment = () => string(m._kd_fragment());
 
 describe('the match', () => {
-  test('every legal stroke once, in the engine\'s order, each drawn on an empty grid', () => {
+  test("every legal stroke once, in the engine's order, each drawn on an empty grid", () => {
     const codes = Array.from({ length: m._kd_segment_count() }, (_, i) => digits(m._kd_segment_stroke(i)));
     assert.equal(codes.length, 40);
     assert.equal(new Set(codes).size, 40);
-    assert.deepEqual(codes.slice(0, 10), ['0010', '1020', '2030', '3040', '0001', '1011', '2021', '3031', '4041', '0111']);
+    assert.deepEqual(codes.slice(0, 10), [
+      '0010',
+      '1020',
+      '2030',
+      '3040',
+      '0001',
+      '1011',
+      '2021',
+      '3031',
+      '4041',
+      '0111',
+    ]);
     for (const code of codes) {
       m._kd_new_game();
       assert.equal(m._kd_play(...code.split('').map(Number)), kDrawn, code);
@@ -71,7 +83,17 @@ describe('the match', () => {
   test('a win: the kanji, its quarter turns, its window and its strokes, and nothing after it', () => {
     m._kd_new_game();
     // 下 with its bar on the right, one quarter turn clockwise, in the window at (2, 1).
-    for (const stroke of ['0 0 1 0', '4 1 4 2', '0 3 0 4', '4 2 4 3', '1 4 2 4', '2 2 3 2', '3 0 4 0', '3 2 4 2', '0 1 1 1']) {
+    for (const stroke of [
+      '0 0 1 0',
+      '4 1 4 2',
+      '0 3 0 4',
+      '4 2 4 3',
+      '1 4 2 4',
+      '2 2 3 2',
+      '3 0 4 0',
+      '3 2 4 2',
+      '0 1 1 1',
+    ]) {
       assert.equal(play(stroke), kDrawn, stroke);
       assert.equal(m._kd_winner(), 0);
     }
@@ -87,7 +109,7 @@ describe('the match', () => {
     assert.equal(m._kd_drawn_by(1121), 0);
   });
 
-  test('undo takes back the last stroke; back to a player\'s turn takes back to before their last stroke', () => {
+  test("undo takes back the last stroke; back to a player's turn takes back to before their last stroke", () => {
     assert.equal(load('1121-0010-2223-3344'), 4); // 3 3 4 4 is diagonal
     assert.equal(load('1121-0010-2223-3444'), 0);
     assert.equal(m._kd_take_back_turn(1), 1);
@@ -144,7 +166,7 @@ describe('the rules', () => {
     assert.equal(digits(m._kd_rules_example_stroke()), '1121');
   });
 
-  test('the three shapes of the rules screen\'s picture, where it draws them', () => {
+  test("the three shapes of the rules screen's picture, where it draws them", () => {
     const shapes = Array.from({ length: m._kd_rules_shape_count() }, (_, shape) => {
       const pattern = m._kd_rules_shape_pattern(shape);
       const window = m._kd_rules_shape_window(shape);
@@ -153,7 +175,11 @@ describe('the rules', () => {
         const [x, y] = [Math.floor(window / 10), window % 10];
         return `${x + a}${y + b}${x + c}${y + d}`;
       });
-      return { kanji: m._kd_pattern_kanji(pattern), turns: m._kd_pattern_quarter_turns(pattern), strokes: strokes.sort() };
+      return {
+        kanji: m._kd_pattern_kanji(pattern),
+        turns: m._kd_pattern_quarter_turns(pattern),
+        strokes: strokes.sort(),
+      };
     });
     // The README's picture: 山 upright, 下 upright, 山 turned a quarter turn anticlockwise.
     assert.deepEqual(shapes, [

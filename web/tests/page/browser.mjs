@@ -9,7 +9,9 @@ import { chromium } from 'playwright-core';
 // The page's address, served by .ci/steps/80-web.sh (or as the README says).
 export const kPageUrl = process.env.KANJI_DUEL_WEB_URL ?? 'http://127.0.0.1:8000/';
 // Where screenshots are kept, for a person to open.
-export const kScreenshots = resolve(process.env.KANJI_DUEL_SCREENSHOTS ?? new URL('../../../build-web/screenshots', import.meta.url).pathname);
+export const kScreenshots = resolve(
+  process.env.KANJI_DUEL_SCREENSHOTS ?? new URL('../../../build-web/screenshots', import.meta.url).pathname,
+);
 
 // This machine's network is closed: these flags keep Chromium from trying it.
 const kChromiumFlags = [
@@ -70,7 +72,9 @@ export const message = (page) => page.locator('#message');
 
 // Every stroke place's name, in the order of the page.
 export async function placeNames(page) {
-  return board(page).getByRole('button').evaluateAll((nodes) => nodes.map((node) => node.getAttribute('aria-label')));
+  return board(page)
+    .getByRole('button')
+    .evaluateAll((nodes) => nodes.map((node) => node.getAttribute('aria-label')));
 }
 
 // The names of the drawn places, each with the player who drew it, as the
@@ -83,7 +87,12 @@ export async function drawnPlaces(page) {
         .filter((node) => node.getAttribute('aria-disabled') === 'true')
         .map((node) => [node.getAttribute('aria-label'), node.getAttribute('aria-description')]),
     );
-  return Object.fromEntries(entries.map(([name, description]) => [name, Number(/Player (\d)|プレイヤー(\d)/.exec(description).slice(1).find(Boolean))]));
+  return Object.fromEntries(
+    entries.map(([name, description]) => [
+      name,
+      Number(/Player (\d)|プレイヤー(\d)/.exec(description).slice(1).find(Boolean)),
+    ]),
+  );
 }
 
 export async function clickStrokes(page, names) {

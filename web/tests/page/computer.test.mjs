@@ -36,7 +36,10 @@ async function watchFrames(page) {
 // within [from, to], and how many there were.
 async function frameGaps(page, from, to) {
   const frames = await page.evaluate(() => window.frameTimes);
-  const gaps = frames.slice(1).map((time, i) => [frames[i], time]).filter(([a, b]) => b >= from && a <= to);
+  const gaps = frames
+    .slice(1)
+    .map((time, i) => [frames[i], time])
+    .filter(([a, b]) => b >= from && a <= to);
   return { frames: gaps.length, longest: Math.max(...gaps.map(([a, b]) => b - a)) };
 }
 
@@ -97,7 +100,9 @@ describe('the computer as Player 2', () => {
         query: `lang=en&computer=2&level=${level}&think=${kThink}`,
         fragment: '2434-3444-3233-2324-4344',
       });
-      await page.waitForFunction(() => /wins/.test(document.querySelector('[role=status]').textContent), null, { timeout: 3000 });
+      await page.waitForFunction(() => /wins/.test(document.querySelector('[role=status]').textContent), null, {
+        timeout: 3000,
+      });
       assert.equal(await status(page).textContent(), 'Player 2 wins with 山 upright');
       assert.match(await place(page, '3 3 3 4').getAttribute('aria-description'), /drawn by Player 2, the last stroke/);
       assert.equal(await drawnCount(page), 6);
@@ -143,7 +148,7 @@ describe('while the computer thinks', () => {
 });
 
 describe('undo against the computer', () => {
-  test('goes back to your last turn, taking back the computer\'s answer too', async () => {
+  test("goes back to your last turn, taking back the computer's answer too", async () => {
     const { page } = await openPage(browser, { query: 'lang=en&computer=1&level=easy&think=0.2' });
     await waitForDrawn(page, 1);
     const first = Object.keys(await drawnPlaces(page));

@@ -69,7 +69,19 @@ describe('names', () => {
 
 describe('keyboard alone', () => {
   // 山 upright in the top-left window, completed by Player 1.
-  const game = ['0 2 1 2', '3 0 4 0', '1 2 2 2', '4 0 4 1', '1 0 1 1', '0 3 0 4', '1 1 1 2', '3 4 4 4', '0 1 0 2', '4 3 4 4', '2 1 2 2'];
+  const game = [
+    '0 2 1 2',
+    '3 0 4 0',
+    '1 2 2 2',
+    '4 0 4 1',
+    '1 0 1 1',
+    '0 3 0 4',
+    '1 1 1 2',
+    '3 4 4 4',
+    '0 1 0 2',
+    '4 3 4 4',
+    '2 1 2 2',
+  ];
 
   test('a whole game with Tab, Shift+Tab, Enter and Space', async () => {
     const { page } = await openPage(browser);

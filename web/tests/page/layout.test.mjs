@@ -33,11 +33,18 @@ const kScreens = [
 
 for (const [width, height, lang] of kScreens) {
   test(`at ${width} x ${height} in ${lang}: nothing to scroll sideways, the whole board in view, every target finger-sized`, async () => {
-    const { page } = await openPage(browser, { query: `lang=${lang}&computer=2`, fragment: kWonGame, viewport: { width, height } });
+    const { page } = await openPage(browser, {
+      query: `lang=${lang}&computer=2`,
+      fragment: kWonGame,
+      viewport: { width, height },
+    });
     const sideways = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
     assert.ok(sideways <= 0, `${sideways} px to scroll sideways`);
     const box = await board(page).boundingBox();
-    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height, JSON.stringify(box));
+    assert.ok(
+      box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height,
+      JSON.stringify(box),
+    );
 
     // Every point within half the target's size of a stroke's middle is that
     // stroke's button, as the browser hit-tests a tap there.
@@ -51,7 +58,8 @@ for (const [width, height, lang] of kScreens) {
           for (const r of [0, radius / 2, radius - 0.5]) {
             const hit = document.elementFromPoint(cx + r * Math.cos(angle), cy + r * Math.sin(angle));
             const name = hit?.closest('[role=button]')?.getAttribute('aria-label');
-            if (name !== place.getAttribute('aria-label')) found.push(`${place.getAttribute('aria-label')} at ${r} px, ${step * 22.5}°: ${name}`);
+            if (name !== place.getAttribute('aria-label'))
+              found.push(`${place.getAttribute('aria-label')} at ${r} px, ${step * 22.5}°: ${name}`);
           }
         }
       }

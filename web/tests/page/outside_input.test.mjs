@@ -20,7 +20,9 @@ after(async () => {
 });
 
 const waitForDrawn = (page, count) =>
-  page.waitForFunction((n) => document.querySelectorAll('#board [aria-disabled="true"]').length === n, count, { timeout: 5000 });
+  page.waitForFunction((n) => document.querySelectorAll('#board [aria-disabled="true"]').length === n, count, {
+    timeout: 5000,
+  });
 
 describe('markup in the link', () => {
   test('is shown as text, and no script of it runs', async () => {
@@ -32,7 +34,8 @@ describe('markup in the link', () => {
     assert.deepEqual(seen.errors, []);
     assert.equal(await page.locator('img').count(), 0);
     const text = await message(page).textContent();
-    for (const name of ['lang', 'computer', 'level', 'think', 'seed']) assert.ok(text.includes(`?${name}=${kMarkup} is not`), name);
+    for (const name of ['lang', 'computer', 'level', 'think', 'seed'])
+      assert.ok(text.includes(`?${name}=${kMarkup} is not`), name);
     assert.ok(text.includes(`Stroke 1 of the link, “${kMarkup}”, is not four digits`));
     // Nothing was set by it: two players, an empty board.
     assert.equal(await page.locator('#mode').inputValue(), 'two');
@@ -43,7 +46,9 @@ describe('markup in the link', () => {
 
 describe('the query', () => {
   test('takes values in any case, the last of a repeated name counting, as the command line does', async () => {
-    const { page } = await openPage(browser, { query: 'lang=JA&computer=Both&computer=1&level=Medium&think=.5&seed=7' });
+    const { page } = await openPage(browser, {
+      query: 'lang=JA&computer=Both&computer=1&level=Medium&think=.5&seed=7',
+    });
     assert.equal(await page.locator('html').getAttribute('lang'), 'ja');
     assert.equal(await page.locator('#mode').inputValue(), 'computer1');
     assert.equal(await page.locator('#level').inputValue(), 'medium');
@@ -78,7 +83,7 @@ describe('the query', () => {
     assert.equal(await page.locator('#think').inputValue(), '3600');
   });
 
-  test('a seed repeats the computer\'s strokes', async () => {
+  test("a seed repeats the computer's strokes", async () => {
     const strokes = [];
     for (let run = 0; run < 2; ++run) {
       const { page } = await openPage(browser, { query: 'lang=en&computer=2&level=medium&seed=7' });
@@ -91,7 +96,9 @@ describe('the query', () => {
 
   test('the controls write the query, so that a link keeps them', async () => {
     const { page } = await openPage(browser, { query: 'lang=en' });
-    await page.getByRole('combobox', { name: 'Players' }).selectOption({ label: 'The computer is Player 1, you Player 2' });
+    await page
+      .getByRole('combobox', { name: 'Players' })
+      .selectOption({ label: 'The computer is Player 1, you Player 2' });
     await page.getByRole('combobox', { name: 'Level' }).selectOption({ label: 'Easy' });
     await waitForDrawn(page, 1);
     const link = new URL(page.url());

@@ -33,8 +33,16 @@ const kEnglish = [
 ];
 // The three shapes of the rules screen's picture, with how many strokes each.
 const kShapes = {
-  ja: [['「山」', 6], ['「下」', 5], ['「山」（左に90度回転）', 6]],
-  en: [['山 upright', 6], ['下 upright', 5], ['山 turned a quarter turn anticlockwise', 6]],
+  ja: [
+    ['「山」', 6],
+    ['「下」', 5],
+    ['「山」（左に90度回転）', 6],
+  ],
+  en: [
+    ['山 upright', 6],
+    ['下 upright', 5],
+    ['山 turned a quarter turn anticlockwise', 6],
+  ],
 };
 
 let browser;
@@ -70,13 +78,22 @@ async function fontsOf(page, selector) {
 }
 
 describe('the rules', () => {
-  for (const [lang, expected] of [['ja', kJapanese], ['en', kEnglish]]) {
+  for (const [lang, expected] of [
+    ['ja', kJapanese],
+    ['en', kEnglish],
+  ]) {
     test(`in ${lang}: the nine texts, the example and the three shapes`, async () => {
       const { page, rules } = await openRules(lang);
       assert.equal(await rules.getByRole('heading').textContent(), expected[0]);
       const text = await rules.evaluate((node) => node.textContent);
       for (const line of expected) assert.ok(text.includes(line), `shows ${line}`);
-      assert.equal(await rules.getByRole('img', { name: lang === 'ja' ? '線 1 1 2 1' : 'The stroke 1 1 2 1' }).locator('line').count(), 1);
+      assert.equal(
+        await rules
+          .getByRole('img', { name: lang === 'ja' ? '線 1 1 2 1' : 'The stroke 1 1 2 1' })
+          .locator('line')
+          .count(),
+        1,
+      );
       const figures = rules.locator('figure');
       assert.equal(await figures.count(), 3);
       for (const [i, [caption, strokes]] of kShapes[lang].entries()) {
@@ -92,7 +109,10 @@ describe('the rules', () => {
     const fonts = await fontsOf(page, '#rules-heading');
     assert.ok(fonts.length > 0);
     for (const font of fonts) assert.match(font.familyName, /IPA.*Gothic|Noto Sans CJK/, JSON.stringify(fonts));
-    assert.equal(fonts.reduce((sum, font) => sum + font.glyphCount, 0), [...'【遊び方】'].length);
+    assert.equal(
+      fonts.reduce((sum, font) => sum + font.glyphCount, 0),
+      [...'【遊び方】'].length,
+    );
   });
 
   test('switch language within the rules, and Enter starts the game on the board', async () => {

@@ -18,12 +18,33 @@ import {
 // 山 upright in the top-left window, its last stroke Player 1's (the 11th);
 // Player 2 draws apart, in corners, where nothing can be completed.
 const kMountainGame = [
-  '0 2 1 2', '3 0 4 0', '1 2 2 2', '4 0 4 1', '1 0 1 1', '0 3 0 4', '1 1 1 2', '3 4 4 4', '0 1 0 2', '4 3 4 4', '2 1 2 2',
+  '0 2 1 2',
+  '3 0 4 0',
+  '1 2 2 2',
+  '4 0 4 1',
+  '1 0 1 1',
+  '0 3 0 4',
+  '1 1 1 2',
+  '3 4 4 4',
+  '0 1 0 2',
+  '4 3 4 4',
+  '2 1 2 2',
 ];
 const kMountainStrokes = ['0 2 1 2', '1 2 2 2', '1 0 1 1', '1 1 1 2', '0 1 0 2', '2 1 2 2'];
 // 下 turned a quarter turn clockwise (its bar on the right, its short stroke
 // pointing down) in the window at (2, 1), completed by Player 2.
-const kBelowGame = ['0 0 1 0', '4 1 4 2', '0 3 0 4', '4 2 4 3', '1 4 2 4', '2 2 3 2', '3 0 4 0', '3 2 4 2', '0 1 1 1', '3 2 3 3'];
+const kBelowGame = [
+  '0 0 1 0',
+  '4 1 4 2',
+  '0 3 0 4',
+  '4 2 4 3',
+  '1 4 2 4',
+  '2 2 3 2',
+  '3 0 4 0',
+  '3 2 4 2',
+  '0 1 1 1',
+  '3 2 3 3',
+];
 const kBelowStrokes = ['4 1 4 2', '4 2 4 3', '2 2 3 2', '3 2 4 2', '3 2 3 3'];
 
 const fragmentOf = (names) => names.map((name) => name.replaceAll(' ', '')).join('-');
@@ -69,7 +90,11 @@ describe('a whole game by clicks', () => {
     await clickStrokes(page, kBelowGame);
     assert.equal(await status(page).textContent(), 'Player 2 wins with 下 turned a quarter turn clockwise');
     for (const name of kBelowStrokes) {
-      assert.match(await place(page, name).getAttribute('aria-description'), /drawn by Player 2.*part of the winning 下/, name);
+      assert.match(
+        await place(page, name).getAttribute('aria-description'),
+        /drawn by Player 2.*part of the winning 下/,
+        name,
+      );
     }
     assert.equal(await currentFragment(page), fragmentOf(kBelowGame));
   });
@@ -117,7 +142,10 @@ describe('the game in the fragment', () => {
     assert.equal(await currentFragment(page), '1121-0010-2223');
     const link = page.url();
 
-    const { page: opened } = await openPage(browser, { query: new URL(link).search.slice(1), fragment: '1121-0010-2223' });
+    const { page: opened } = await openPage(browser, {
+      query: new URL(link).search.slice(1),
+      fragment: '1121-0010-2223',
+    });
     assert.deepEqual(await drawnPlaces(opened), { '1 1 2 1': 1, '0 0 1 0': 2, '2 2 2 3': 1 });
     assert.equal(await status(opened).textContent(), 'Player 2 to move');
     assert.match(await opened.locator('.place.last').getAttribute('aria-label'), /^2 2 2 3$/);
@@ -161,6 +189,9 @@ describe('the game in the fragment', () => {
 
   test('a bad fragment is named in the language of the page', async () => {
     const { page } = await openPage(browser, { query: 'lang=ja', fragment: '1121-1121' });
-    assert.equal(await message(page).textContent(), 'リンクの2番目の線「1121」はもう引かれています。空の盤で始めます。');
+    assert.equal(
+      await message(page).textContent(),
+      'リンクの2番目の線「1121」はもう引かれています。空の盤で始めます。',
+    );
   });
 });
