@@ -96,10 +96,10 @@ describe('the query', () => {
 
   test('the controls write the query, so that a link keeps them', async () => {
     const { page } = await openPage(browser, { query: 'lang=en' });
+    await page.getByRole('combobox', { name: 'Level' }).selectOption({ label: 'Easy' });
     await page
       .getByRole('combobox', { name: 'Players' })
       .selectOption({ label: 'The computer is Player 1, you Player 2' });
-    await page.getByRole('combobox', { name: 'Level' }).selectOption({ label: 'Easy' });
     await waitForDrawn(page, 1);
     const link = new URL(page.url());
     assert.equal(link.searchParams.get('computer'), '1');
