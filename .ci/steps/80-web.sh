@@ -21,6 +21,8 @@ clang-tidy -p build-web --quiet --header-filter='/web/' --extra-arg=--target=was
 echo "clang-tidy: ${#web_sources[@]} sources of web/ clean"
 
 (cd web && npm ci --ignore-scripts --no-audit --no-fund)
+# The page's JavaScript, CSS and HTML as prettier formats them (web/.prettierrc.json).
+(cd web && npm run --silent format:check)
 node --no-experimental-fetch --test web/tests/module/
 
 # The page is served as a static host would serve the zip: unpacked.
