@@ -79,7 +79,7 @@ FragmentRead read_fragment(std::string_view text) {
       start = end + 1;
     }
   }
-  RecordRead read = read_record(record);
+  const RecordRead read = read_record(record);
   if (!read.match) {
     const int number = read.error.stroke;
     return {std::nullopt,
