@@ -33,6 +33,8 @@ export async function launchBrowser() {
     headless: true,
     args,
     viewport: { width: 1280, height: 800 },
+    // Pages take taps as a phone's screen sends them, and clicks as well.
+    hasTouch: true,
   });
   return {
     context,

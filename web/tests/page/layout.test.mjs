@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, afterEach, before, test } from 'node:test';
 
-import { board, launchBrowser, openPage, screenshotPath } from './browser.mjs';
+import { board, drawnPlaces, launchBrowser, openPage, place, screenshotPath, status } from './browser.mjs';
 
 // 下 turned a quarter turn clockwise, won by Player 2: every kind of mark.
 const kWonGame = '0010-4142-0304-4243-1424-2232-3040-3242-0111-3233';
@@ -71,3 +71,13 @@ for (const [width, height, lang] of kScreens) {
     await page.screenshot({ path: file });
   });
 }
+
+test('at 390 x 844, a tap draws a stroke, and a tap near another stroke draws that one', async () => {
+  const { page } = await openPage(browser, { viewport: { width: 390, height: 844 } });
+  await place(page, '1 1 2 1').tap();
+  // 20 px below the middle of 2 2 3 2, within its target.
+  const box = await place(page, '2 2 3 2').boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2 + 20);
+  assert.deepEqual(await drawnPlaces(page), { '1 1 2 1': 1, '2 2 3 2': 2 });
+  assert.equal(await status(page).textContent(), 'Player 1 to move');
+});
