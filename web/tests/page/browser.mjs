@@ -1,0 +1,124 @@
+// What the page's tests share: Debian's Chromium driven by playwright-core,
+// the page as served on 127.0.0.1, and a person's ways of finding things on
+// it: controls by role and name.
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { chromium } from 'playwright-core';
+
+// The page's address, served by .ci/steps/80-web.sh (or as the README says).
+export const kPageUrl = process.env.KANJI_DUEL_WEB_URL ?? 'http://127.0.0.1:8000/';
+// Where screenshots are kept, for a person to open.
+export const kScreenshots = resolve(
+  process.env.KANJI_DUEL_SCREENSHOTS ?? new URL('../../../build-web/screenshots', import.meta.url).pathname,
+);
+
+// This machine's network is closed: these flags keep Chromium from trying it.
+const kChromiumFlags = [
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+// A browser with a fresh profile of its own; close() removes it.
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'kanji-duel-chromium-'));
+  const args = [...kChromiumFlags];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args,
+    viewport: { width: 1280, height: 800 },
+    // Pages take taps as a phone's screen sends them, and clicks as well.
+    hasTouch: true,
+  });
+  return {
+    context,
+    // Closes the pages a test opened, between tests.
+    async closePages() {
+      await Promise.all(context.pages().map((page) => page.close()));
+    },
+    async close() {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens the page at `query` and `fragment` (each without its '?' or '#') and
+// waits until its board is there. The page's errors and any dialog (an
+// alert() from injected script, say) are collected on the result.
+export async function openPage(browser, { query = 'lang=en', fragment = '', viewport } = {}) {
+  const page = await browser.context.newPage();
+  if (viewport) await page.setViewportSize(viewport);
+  const seen = { errors: [], dialogs: [] };
+  page.on('pageerror', (error) => seen.errors.push(error.message));
+  page.on('dialog', (dialog) => {
+    seen.dialogs.push(dialog.message());
+    dialog.dismiss().catch(() => {});
+  });
+  await page.goto(`${kPageUrl}${query ? `?${query}` : ''}${fragment ? `#${fragment}` : ''}`);
+  await board(page).getByRole('button').first().waitFor();
+  return { page, seen };
+}
+
+export const board = (page) => page.getByRole('group', { name: /^(Board|盤)$/ });
+export const place = (page, name) => board(page).getByRole('button', { name, exact: true });
+export const status = (page) => page.getByRole('status');
+// The line that says what went wrong, or why nothing happened.
+export const message = (page) => page.locator('#message');
+
+// Every stroke place's name, in the order of the page.
+export async function placeNames(page) {
+  return board(page)
+    .getByRole('button')
+    .evaluateAll((nodes) => nodes.map((node) => node.getAttribute('aria-label')));
+}
+
+// The names of the drawn places, each with the player who drew it, as the
+// page tells a screen reader: {"1 1 2 1": 1, ...}.
+export async function drawnPlaces(page) {
+  const entries = await board(page)
+    .getByRole('button')
+    .evaluateAll((nodes) =>
+      nodes
+        .filter((node) => node.getAttribute('aria-disabled') === 'true')
+        .map((node) => [node.getAttribute('aria-label'), node.getAttribute('aria-description')]),
+    );
+  return Object.fromEntries(
+    entries.map(([name, description]) => [
+      name,
+      Number(/Player (\d)|プレイヤー(\d)/.exec(description).slice(1).find(Boolean)),
+    ]),
+  );
+}
+
+export async function clickStrokes(page, names) {
+  for (const name of names) await place(page, name).click();
+}
+
+// Every unit stroke of the 5 x 5 grid in normal form, from the rules.
+export function allStrokeNames() {
+  const names = [];
+  for (let y = 0; y < 5; ++y) {
+    for (let x = 0; x < 5; ++x) {
+      if (x < 4) names.push(`${x} ${y} ${x + 1} ${y}`);
+      if (y < 4) names.push(`${x} ${y} ${x} ${y + 1}`);
+    }
+  }
+  return names;
+}
+
+export function screenshotPath(name) {
+  mkdirSync(kScreenshots, { recursive: true });
+  return join(kScreenshots, name);
+}
+
+// The fragment of the page's address as it is now, without its '#'.
+export async function currentFragment(page) {
+  return page.evaluate(() => location.hash.replace(/^#/, ''));
+}
