@@ -74,6 +74,19 @@ int caught_ending_signal();
 // Gives an exit status for the case that the signal does not end it.
 int end_by_signal(int signal);
 
+// Catches the terminal's stop (SIGTSTP, Ctrl-Z) unless it is ignored, so
+// that a front end can put the terminal back before it stops: a caught stop
+// only sets what take_terminal_stop gives, and interrupts a
+// wait_for_standard_input in progress. Systems without it have no stop.
+void catch_terminal_stop();
+
+// True once for each stop caught since the last call.
+bool take_terminal_stop();
+
+// Stops the program as the terminal's stop would have without catching it,
+// and returns once it is continued (fg), catching the next stop again.
+void stop_until_continued();
+
 // Calls `start` with the signals that a front end handles (the ending
 // signals above, the terminal's stop and resize) blocked in the calling
 // thread, then unblocks them. A thread that `start` starts keeps them

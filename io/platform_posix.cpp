@@ -119,21 +119,52 @@ namespace {
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 volatile sig_atomic_t caught_signal = 0;
+volatile sig_atomic_t caught_stop = 0;
 
 extern "C" void note_ending_signal(int signal) { caught_signal = signal; }
+extern "C" void note_stop(int /*signal*/) { caught_stop = 1; }
+
+// Sets `handler` for `signal`, without SA_RESTART so that the signal
+// interrupts a wait at once.
+void handle(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
+bool ignored(int signal) {
+  struct sigaction previous {};
+  return sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN;
+}
 
 }  // namespace
 
 void catch_ending_signals() {
   for (const int signal : kEndingSignals) {
-    struct sigaction previous {};
-    if (sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
-    // No SA_RESTART: the signal interrupts the wait for input at once.
-    struct sigaction action {};
-    action.sa_handler = note_ending_signal;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
+    if (!ignored(signal)) handle(signal, note_ending_signal);
   }
+}
+
+void catch_terminal_stop() {
+  if (!ignored(SIGTSTP)) handle(SIGTSTP, note_stop);
+}
+
+bool take_terminal_stop() {
+  if (caught_stop == 0) return false;
+  caught_stop = 0;
+  return true;
+}
+
+void stop_until_continued() {
+  handle(SIGTSTP, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, SIGTSTP);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  raise(SIGTSTP);
+  // Here after SIGCONT.
+  handle(SIGTSTP, note_stop);
 }
 
 int caught_ending_signal() { return caught_signal; }

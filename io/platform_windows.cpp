@@ -173,6 +173,12 @@ int end_by_signal(int signal) {
   return 128 + signal;
 }
 
+void catch_terminal_stop() {}
+
+bool take_terminal_stop() { return false; }
+
+void stop_until_continued() {}
+
 // Windows has no signal masks: the C runtime runs a handler in a thread of
 // its own.
 void with_terminal_signals_blocked(const std::function<void()>& start) { start(); }
