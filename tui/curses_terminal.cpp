@@ -28,10 +28,16 @@ constexpr int kEscapeDelayMs = 25;
 // reports one.
 constexpr mmask_t kClicks = BUTTON1_PRESSED | BUTTON1_CLICKED;
 
+// The character of a key that has none, such as F1: a key all the same.
+constexpr char32_t kNoCharacter = U'\uFFFF';
+
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
   std::setlocale(LC_ALL, "");
+  // The stop is taken in the loop, not in a handler of curses' own, which
+  // would run curses in the middle of whatever the program was doing.
+  catch_terminal_stop();
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     const char* term = std::getenv("TERM");
@@ -62,6 +68,14 @@ CursesTerminal::CursesTerminal() {
 CursesTerminal::~CursesTerminal() {
   endwin();
   delscreen(screen_);
+}
+
+void CursesTerminal::suspend() {
+  endwin();
+  stop_until_continued();
+  // The terminal may show anything now: the next update repaints it all,
+  // and takes the terminal's modes over again.
+  clearok(curscr, TRUE);
 }
 
 CursesTerminal::Size CursesTerminal::size() const {
@@ -125,12 +139,12 @@ std::optional<Key> CursesTerminal::take_key() {
       if (getmouse(&event) == OK && (event.bstate & kClicks) != 0) {
         return Key{Key::Kind::click, 0, ScreenPoint{event.y, event.x}};
       }
-      // Other mouse events (a release) ask for nothing.
+      // Other mouse events (a release) are no key.
       return Key{Key::Kind::character, 0};
     }
     default:
-      // A key the game has no use for.
-      return Key{Key::Kind::character, 0};
+      // A key the game has no use for (a function key).
+      return Key{Key::Kind::character, kNoCharacter};
   }
 }
 

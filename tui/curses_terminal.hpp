@@ -35,6 +35,11 @@ class CursesTerminal {
   // IoFailure when the terminal no longer takes output.
   void draw(const Screen& screen);
 
+  // Puts the terminal back and stops the program (Ctrl-Z); once it is
+  // continued, takes the terminal over again, and the next draw repaints
+  // every cell.
+  void suspend();
+
   struct Read {
     std::optional<Key> key;
     bool end_of_input = false;

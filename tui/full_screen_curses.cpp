@@ -41,6 +41,7 @@ void step_computer(ComputerTurn& turn, Session& session) {
 int play(CursesTerminal& terminal, Session& session, const Look& look, std::optional<ComputerTurn>& turn) {
   for (;;) {
     if (const int signal = caught_ending_signal()) return signal;
+    if (take_terminal_stop()) terminal.suspend();
     if (turn) step_computer(*turn, session);
     const CursesTerminal::Size size = terminal.size();
     const bool thinking = turn && turn->running();
