@@ -34,11 +34,11 @@ inline constexpr int kStatusRow = 0;
 inline constexpr int kTypedRow = kBoardTop + kBoardRows + 1;
 inline constexpr int kMessageRow = kTypedRow + 1;
 // The keys and the players' lines beside the board.
-inline constexpr int kPanelLeft = kBoardLeft + kBoardColumns + 6;
+inline constexpr int kPanelLeft = kBoardLeft + kBoardColumns + 3;
 inline constexpr int kPanelTop = kBoardTop;
 
 static_assert(kMessageRow < kFrameRows, "the message line must fit the frame");
-static_assert(kPanelLeft + 32 <= kFrameColumns, "the key panel must fit the frame");
+static_assert(kPanelLeft + 38 <= kFrameColumns, "the key panel must fit the frame");
 
 // A position on the screen, or in the frame, by row and column from 0.
 struct ScreenPoint {

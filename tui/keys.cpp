@@ -42,8 +42,10 @@ Command of_character(char32_t c, bool typing) {
     case U'q':
     case kControlD:
       return {Command::Kind::quit};
-    default:
+    case 0:
       return {Command::Kind::none};
+    default:
+      return {Command::Kind::other};
   }
 }
 

@@ -28,7 +28,8 @@ struct Key {
 // What a key asks the front end to do.
 struct Command {
   enum class Kind {
-    none,
+    none,         // no key at all, such as a mouse button let go
+    other,        // a key that has no command of its own
     move_cursor,  // `direction`
     draw,         // the stroke under the cursor
     digit,        // `digit`, one number of a typed stroke
@@ -52,7 +53,8 @@ struct Command {
 // (or separate typed numbers, `typing` being true when some are typed), a
 // digit is typed, Backspace erases one and Escape all of them, a click
 // draws, u undoes, n starts a new game, ? shows the rules, q and Ctrl-D
-// quit, and a resize redraws. Letters count in either case.
+// quit, and a resize redraws. Letters count in either case. Every other key
+// is `other`, which turns a page of the rules; a character 0 is no key.
 Command command_for(const Key& key, bool typing);
 
 }  // namespace kanji

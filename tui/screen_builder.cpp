@@ -176,7 +176,7 @@ void draw_panel(Screen& screen, const ScreenPoint& origin, const Session& sessio
     std::u32string legend(4, look.glyphs->horizontal[index_of(player)]);
     std::string who(name_of(player, words));
     if (seats.plays(player)) {
-      who = fill(words.is_computer, {who, level_name(seats.level, words)});
+      who = fill(words.legend_computer, {who, level_name(seats.level, words)});
     } else if (seats.any()) {
       who += " " + std::string(words.you);
     }

@@ -36,6 +36,7 @@ void Session::apply(const Command& command, std::optional<ScreenPoint> frame, in
   }
   switch (command.kind) {
     case Command::Kind::none:
+    case Command::Kind::other:
     case Command::Kind::redraw:
     case Command::Kind::quit:
     case Command::Kind::separator:

@@ -18,6 +18,7 @@ struct Words {
   std::string_view to_move;
   std::string_view is_computer;
   std::string_view both_computer;
+  std::string_view legend_computer;
   std::string_view easy;
   std::string_view medium;
   std::string_view hard;
@@ -52,11 +53,12 @@ inline constexpr Words kEnglishWords{
     "(you)",
     "{} to move",
     "{} is the computer ({})",
-    "Both players are the computer ({})",
+    "Both players are computers ({})",
+    "{}: computer ({})",
     "easy",
     "medium",
     "hard",
-    "{} is thinking {}  {} s of {} s",
+    "{} is thinking {}  {} / {} s",
     "{} is thinking {}  {} s",
     "{} wins",
     "n: new game   q: quit",
@@ -88,6 +90,7 @@ inline constexpr Words kJapaneseWords{
     japanese_words::kToMove,
     japanese_words::kIsComputer,
     japanese_words::kBothComputer,
+    japanese_words::kLegendComputer,
     japanese_words::kEasy,
     japanese_words::kMedium,
     japanese_words::kHard,

@@ -41,8 +41,9 @@ TEST(Keys, EachKeyHasItsCommand) {
       {"Ctrl-D", letter(0x04), false, Kind::quit},
       {"a click", Key{Key::Kind::click, 0, {5, 9}}, false, Kind::click},
       {"a resize", Key{Key::Kind::resize}, false, Kind::redraw},
-      {"another letter", letter(U'x'), false, Kind::none},
-      {"a key the terminal has no character for", letter(0), false, Kind::none},
+      {"another letter", letter(U'x'), false, Kind::other},
+      {"a function key", letter(0xFFFF), false, Kind::other},
+      {"no key (a mouse button let go)", letter(0), false, Kind::none},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.about);

@@ -136,7 +136,7 @@ TEST(ScreenBuilder, TheStatusLineSaysWhoseTurnAndWhoIsTheComputer) {
        "0010",
        milliseconds(1450),
        &kEnglishAscii,
-       "Player 2 is thinking -  1.4 s of 1.5 s   Player 2 is the computer (medium)"},
+       "Player 2 is thinking -  1.4 / 1.5 s   Player 2 is the computer (medium)"},
       {"by nodes, no time to reach",
        {{true, false}, Level::hard, milliseconds(1000), 5000},
        "",
@@ -148,7 +148,7 @@ TEST(ScreenBuilder, TheStatusLineSaysWhoseTurnAndWhoIsTheComputer) {
        "",
        milliseconds(0),
        &kEnglishAscii,
-       "Player 1 is thinking |  0.0 s of 0.2 s   Both players are the computer (easy)"},
+       "Player 1 is thinking |  0.0 / 0.2 s   Both players are computers (easy)"},
       {"Japanese",
        {{false, true}, Level::easy},
        "",
@@ -161,7 +161,7 @@ TEST(ScreenBuilder, TheStatusLineSaysWhoseTurnAndWhoIsTheComputer) {
        "",
        milliseconds(150),
        &kJapaneseLines,
-       "\u30D7\u30EC\u30A4\u30E4\u30FC1\u304C\u8003\u3048\u3066\u3044\u307E\u3059 \u2819  0.1 / 1.0 "
+       "\u30D7\u30EC\u30A4\u30E4\u30FC1\u304C\u8003\u3048\u4E2D \u2819  0.1 / 1.0 "
        "\u79D2   \u30D7\u30EC\u30A4\u30E4\u30FC1\u306F\u30B3\u30F3\u30D4\u30E5\u30FC\u30BF\u30FC(\u4E0A\u7D1A)"},
   };
   for (const auto& c : cases) {
@@ -196,6 +196,38 @@ TEST(ScreenBuilder, TheFrameIsCentredAndASmallWindowAsksForMore) {
     EXPECT_EQ(row(small, 0),
               std::string("Please enlarge the window to 80 x 24").substr(0, static_cast<std::size_t>(columns)));
     for (int r = 1; r < rows; ++r) EXPECT_EQ(row(small, r), "") << "row " << r;
+  }
+}
+
+// Nothing is cut at the frame's edge: every row reads the same in the
+// 80 x 24 frame as in a window 40 columns wider, in both languages, for the
+// widest states (the computer thinking at its longest-named level).
+TEST(ScreenBuilder, EverythingFitsTheFrame) {
+  using std::chrono::milliseconds;
+  const struct {
+    const char* about;
+    Seats seats;
+    const char* typed;
+    std::optional<std::chrono::nanoseconds> thinking;
+  } states[] = {
+      {"two people, a refusal", {{false, false}}, "0020", std::nullopt},
+      {"the computer thinks", {{false, true}, Level::medium, milliseconds(3600000)}, "0010", milliseconds(3599900)},
+      {"the computer won", {{true, false}, Level::medium, milliseconds(1000)}, "", std::nullopt},
+      {"both computers", {{true, true}, Level::medium, milliseconds(3600000)}, "", milliseconds(3599900)},
+      {"typing", {{false, true}, Level::medium}, "000", std::nullopt},
+  };
+  for (const Look* look : {&kEnglishAscii, &kJapaneseLines}) {
+    for (const auto& state : states) {
+      SCOPED_TRACE(state.about);
+      Session session(state.seats);
+      type(session, state.typed);
+      const Screen frame = build_screen(session, *look, kFrameRows, kFrameColumns, state.thinking);
+      const Screen wide = build_screen(session, *look, kFrameRows, kFrameColumns + 40, state.thinking);
+      for (int r = 0; r < kFrameRows; ++r) {
+        const std::u32string wider = wide.row_text(r);
+        EXPECT_EQ(encode_utf8(frame.row_text(r)), encode_utf8(wider.substr(wider.empty() ? 0 : 20))) << "row " << r;
+      }
+    }
   }
 }
 

@@ -179,7 +179,13 @@ TEST(Session, TheRulesTurnTheirPagesAndGoBack) {
   EXPECT_TRUE(session.showing_rules());
   EXPECT_EQ(session.rules_page(), 0);
   session.apply(of(Kind::redraw), ScreenPoint{0, 0}, 2);
-  EXPECT_EQ(session.rules_page(), 0) << "a resize turns no page";
+  session.apply(of(Kind::none), ScreenPoint{0, 0}, 2);
+  EXPECT_EQ(session.rules_page(), 0) << "a resize, or a mouse button let go, turns no page";
+  session.apply(of(Kind::other), ScreenPoint{0, 0}, 2);
+  session.apply(of(Kind::rules), ScreenPoint{0, 0}, 2);
+  EXPECT_EQ(session.rules_page(), 0) << "a key with no command turns the last page back to the board";
+  EXPECT_FALSE(session.showing_rules());
+  session.apply(of(Kind::rules), ScreenPoint{0, 0}, 2);
   session.apply(digit(1), ScreenPoint{0, 0}, 2);
   EXPECT_EQ(session.rules_page(), 1);
   EXPECT_TRUE(session.typed().empty()) << "a key on the rules is no number";
