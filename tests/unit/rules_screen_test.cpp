@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "texts/rules_texts.hpp"
 #include "core/segment_board.hpp"
 #include "stream_capture.hpp"
+#include "texts/rules_texts.hpp"
 
 namespace kanji {
 namespace {
