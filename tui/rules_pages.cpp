@@ -16,10 +16,10 @@ namespace {
 std::vector<std::u32string> example_grid() {
   std::vector<std::u32string> lines;
   std::u32string numbers = U" ";
-  for (int x = 0; x < kGridSize; ++x) numbers += std::u32string(U" ") + char32_t(U'0' + x) + U"  ";
+  for (int x = 0; x < kGridSize; ++x) numbers += std::u32string(U" ") + digit_character(x) + U"  ";
   lines.push_back(numbers.substr(0, numbers.find_last_not_of(U' ') + 1));
   for (int y = 0; y < kGridSize; ++y) {
-    std::u32string dots = std::u32string(1, char32_t(U'0' + y)) + U" *";
+    std::u32string dots = std::u32string(1, digit_character(y)) + U" *";
     for (int x = 1; x < kGridSize; ++x) dots += (y == 1 && x == 2) ? U"---*" : U"   *";
     lines.push_back(dots);
     if (y + 1 < kGridSize) lines.emplace_back();

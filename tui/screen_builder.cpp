@@ -135,7 +135,7 @@ void add_marks(Screen& screen, const ScreenPoint& origin, const Move& stroke, st
 void draw_board(Screen& screen, const ScreenPoint& origin, const Session& session, const Glyphs& glyphs) {
   const Match& match = session.match();
   for (int i = 0; i < kGridSize; ++i) {
-    const std::u32string number(1, static_cast<char32_t>(U'0' + i));
+    const std::u32string number(1, digit_character(i));
     const ScreenPoint column_number = offset(dot_point(i, 0), origin);
     screen.write(column_number.row - 1, column_number.column, number);
     const ScreenPoint row_number = offset(dot_point(0, i), origin);

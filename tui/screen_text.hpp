@@ -15,6 +15,9 @@ std::u32string decode_utf8(std::string_view bytes);
 // The UTF-8 bytes of `text`, which holds code points only.
 std::string encode_utf8(std::u32string_view text);
 
+// The digit `value` (0 to 9) as a character.
+constexpr char32_t digit_character(int value) { return U'0' + static_cast<char32_t>(value); }
+
 // Columns that `c` takes on a terminal: 2 for the wide and fullwidth
 // characters of East Asian scripts (kana, kanji, fullwidth forms and CJK
 // punctuation), 1 for the rest. The game shows no combining characters.
