@@ -1,0 +1,127 @@
+"""The full screen's ways out that a terminal emulator cannot show: a write
+that fails, the end of input and a terminal curses cannot drive, each on
+pseudo-terminals of its own.
+
+usage: full_screen_pty.py -- PROGRAM
+
+The game's standard input and standard output are two pseudo-terminals,
+so that each can fail alone, and the game runs in a session of its own
+without a controlling terminal, so that no hangup sends it SIGHUP.
+
+- A failed write: the output terminal hangs up (its master side closed)
+  and a key on the input terminal makes the game draw; it must write
+  `kanji-duel: error writing standard output: Input/output error` on
+  standard error and exit 1.
+- The end of input: the input terminal hangs up; the game must exit 0 and
+  leave the output terminal's modes as they were before it started.
+- TERM names no terminal curses knows: one line on standard error, exit 1,
+  the terminal's modes untouched.
+"""
+
+import os
+import select
+import subprocess
+import sys
+import termios
+import time
+import tty
+
+DEADLINE = 15
+
+
+def start(program, term="xterm"):
+    in_master, in_slave = os.openpty()
+    out_master, out_slave = os.openpty()
+    # curses sets the modes of the output terminal; the input one is made raw
+    # here, as curses would make it if the two were one.
+    tty.setraw(in_slave)
+    env = dict(os.environ, TERM=term, LC_ALL="C.UTF-8")
+    process = subprocess.Popen(program + ["-i", "--lang=en"], stdin=in_slave, stdout=out_slave,
+                               stderr=subprocess.PIPE, env=env, start_new_session=True)
+    os.close(in_slave)
+    return process, in_master, out_master, out_slave
+
+
+def read_until(master, text):
+    """Reads the output terminal until `text` has come; gives all it read."""
+    seen = b""
+    end = time.monotonic() + DEADLINE
+    while text not in seen:
+        if time.monotonic() > end:
+            raise AssertionError("%r not written; got %r" % (text, seen[-300:]))
+        ready, _, _ = select.select([master], [], [], 0.1)
+        if ready:
+            seen += os.read(master, 65536)
+    return seen
+
+
+def finish(process):
+    try:
+        process.wait(timeout=DEADLINE)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        raise AssertionError("the game did not end")
+    return process.returncode, process.stderr.read().decode()
+
+
+def failed_write(program):
+    process, in_master, out_master, out_slave = start(program)
+    read_until(out_master, b"Player 1 to move")
+    os.close(out_master)
+    os.close(out_slave)
+    os.write(in_master, b"1121")
+    status, stderr = finish(process)
+    os.close(in_master)
+    expected = "kanji-duel: error writing standard output: Input/output error\n"
+    assert (status, stderr) == (1, expected), "status %d, standard error %r" % (status, stderr)
+    print("ok: a failed write: its message on standard error, exit 1")
+
+
+def end_of_input(program):
+    process, in_master, out_master, out_slave = start(program)
+    before = termios.tcgetattr(out_slave)
+    read_until(out_master, b"Player 1 to move")
+    if termios.tcgetattr(out_slave) == before:
+        raise AssertionError("the game did not change the terminal's modes: this test would prove nothing")
+    os.close(in_master)
+    status, stderr = finish(process)
+    after = termios.tcgetattr(out_slave)
+    os.close(out_master)
+    os.close(out_slave)
+    assert (status, stderr) == (0, ""), "status %d, standard error %r" % (status, stderr)
+    assert before == after, "the modes before %r, after %r" % (before, after)
+    print("ok: the end of input: exit 0, the terminal's modes as before")
+
+
+def unknown_terminal(program):
+    process, in_master, out_master, out_slave = start(program, term="no-such-terminal")
+    before = termios.tcgetattr(out_slave)
+    status, stderr = finish(process)
+    after = termios.tcgetattr(out_slave)
+    for fd in (in_master, out_master, out_slave):
+        os.close(fd)
+    expected = "kanji-duel: cannot drive the terminal 'no-such-terminal' full-screen\n"
+    assert (status, stderr) == (1, expected), "status %d, standard error %r" % (status, stderr)
+    assert before == after, "the modes changed"
+    print("ok: an unknown terminal: its message, exit 1, the modes untouched")
+
+
+def main():
+    args = sys.argv[1:]
+    if "--" not in args:
+        print(__doc__)
+        return 2
+    program = args[args.index("--") + 1:]
+    failures = 0
+    for check in (failed_write, end_of_input, unknown_terminal):
+        try:
+            check(program)
+        except AssertionError as failure:
+            print("FAIL %s: %s" % (check.__name__, failure))
+            failures += 1
+    print("%d passed, %d failed" % (3 - failures, failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
