@@ -22,11 +22,19 @@ import os
 import select
 import subprocess
 import sys
+import tempfile
 import termios
 import time
 import tty
 
 DEADLINE = 15
+
+# ncurses keeps a block it allocated when newterm refuses a terminal, which
+# LeakSanitizer (in the sanitizer builds) would report as the game's leak:
+# leaks from inside ncurses' own libraries are not the game's.
+SUPPRESSIONS = tempfile.NamedTemporaryFile("w", prefix="kanji-duel-lsan-", suffix=".txt", delete=False)
+SUPPRESSIONS.write("leak:libtinfo.so\nleak:libncursesw.so\n")
+SUPPRESSIONS.close()
 
 
 def start(program, term="xterm"):
@@ -36,6 +44,7 @@ def start(program, term="xterm"):
     # here, as curses would make it if the two were one.
     tty.setraw(in_slave)
     env = dict(os.environ, TERM=term, LC_ALL="C.UTF-8")
+    env["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + SUPPRESSIONS.name, "print_suppressions=0"]))
     process = subprocess.Popen(program + ["-i", "--lang=en"], stdin=in_slave, stdout=out_slave,
                                stderr=subprocess.PIPE, env=env, start_new_session=True)
     os.close(in_slave)
@@ -119,6 +128,7 @@ def main():
         except AssertionError as failure:
             print("FAIL %s: %s" % (check.__name__, failure))
             failures += 1
+    os.unlink(SUPPRESSIONS.name)
     print("%d passed, %d failed" % (3 - failures, failures))
     return 1 if failures else 0
 
