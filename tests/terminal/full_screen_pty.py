@@ -16,6 +16,10 @@ without a controlling terminal, so that no hangup sends it SIGHUP.
   leave the output terminal's modes as they were before it started.
 - TERM names no terminal curses knows: one line on standard error, exit 1,
   the terminal's modes untouched.
+- A Shift_JIS locale (made here with localedef from the C library's
+  ja_JP sources and SHIFT_JIS character map): without --lang the texts are
+  Japanese, written as Shift_JIS bytes by ncurses' conversion, and the board
+  is drawn in ASCII.
 """
 
 import os
@@ -37,7 +41,7 @@ SUPPRESSIONS.write("leak:libtinfo.so\nleak:libncursesw.so\n")
 SUPPRESSIONS.close()
 
 
-def start(program, term="xterm"):
+def start(program, term="xterm", args=("--lang=en",), env_more=None):
     in_master, in_slave = os.openpty()
     out_master, out_slave = os.openpty()
     # curses sets the modes of the output terminal; the input one is made raw
@@ -45,17 +49,19 @@ def start(program, term="xterm"):
     tty.setraw(in_slave)
     env = dict(os.environ, TERM=term, LC_ALL="C.UTF-8")
     env["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + SUPPRESSIONS.name, "print_suppressions=0"]))
-    process = subprocess.Popen(program + ["-i", "--lang=en"], stdin=in_slave, stdout=out_slave,
+    env.update(env_more or {})
+    process = subprocess.Popen(program + ["-i"] + list(args), stdin=in_slave, stdout=out_slave,
                                stderr=subprocess.PIPE, env=env, start_new_session=True)
     os.close(in_slave)
     return process, in_master, out_master, out_slave
 
 
-def read_until(master, text):
-    """Reads the output terminal until `text` has come; gives all it read."""
+def read_until(master, text, *more):
+    """Reads the output terminal until `text` and each of `more` have come;
+    gives all it read."""
     seen = b""
     end = time.monotonic() + DEADLINE
-    while text not in seen:
+    while not all(part in seen for part in (text,) + more):
         if time.monotonic() > end:
             raise AssertionError("%r not written; got %r" % (text, seen[-300:]))
         ready, _, _ = select.select([master], [], [], 0.1)
@@ -115,6 +121,26 @@ def unknown_terminal(program):
     print("ok: an unknown terminal: its message, exit 1, the modes untouched")
 
 
+def shift_jis_locale(program):
+    with tempfile.TemporaryDirectory(prefix="kanji-duel-locale-") as locales:
+        made = subprocess.run(["localedef", "--no-warnings=ascii", "-f", "SHIFT_JIS", "-i", "ja_JP",
+                               os.path.join(locales, "ja_JP.SJIS")], capture_output=True, text=True)
+        if made.returncode != 0:
+            raise AssertionError("localedef could not make ja_JP.SJIS: %s" % made.stderr.strip())
+        process, in_master, out_master, out_slave = start(
+            program, args=(), env_more={"LOCPATH": locales, "LC_ALL": "ja_JP.SJIS"})
+        # The status line, Player 1 to move, and the board's row 0 of ASCII dots.
+        seen = read_until(out_master, "\u30d7\u30ec\u30a4\u30e4\u30fc1\u306e\u756a\u3067\u3059".encode("shift_jis"),
+                          b" 0  *")
+        os.write(in_master, b"q")
+        status, stderr = finish(process)
+        for fd in (in_master, out_master, out_slave):
+            os.close(fd)
+    assert (status, stderr) == (0, ""), "status %d, standard error %r" % (status, stderr)
+    assert "\u25cf".encode("utf-8") not in seen, "a UTF-8 dot on a Shift_JIS terminal"
+    print("ok: a Shift_JIS locale: the Japanese texts in Shift_JIS, the board in ASCII")
+
+
 def main():
     args = sys.argv[1:]
     if "--" not in args:
@@ -122,14 +148,15 @@ def main():
         return 2
     program = args[args.index("--") + 1:]
     failures = 0
-    for check in (failed_write, end_of_input, unknown_terminal):
+    checks = (failed_write, end_of_input, unknown_terminal, shift_jis_locale)
+    for check in checks:
         try:
             check(program)
         except AssertionError as failure:
             print("FAIL %s: %s" % (check.__name__, failure))
             failures += 1
     os.unlink(SUPPRESSIONS.name)
-    print("%d passed, %d failed" % (3 - failures, failures))
+    print("%d passed, %d failed" % (len(checks) - failures, failures))
     return 1 if failures else 0
 
 
