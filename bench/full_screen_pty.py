@@ -8,11 +8,13 @@ usage: bench/full_screen_pty.py [--games N] -- PROGRAM
 The game runs on a pseudo-terminal of 80 x 24 (TERM=xterm-256color,
 LC_ALL=C.UTF-8, --lang=en). Each game draws the 20 horizontal strokes, which
 complete no kanji, row by row with the cursor: an arrow key to the next
-place, then Space. After each key the benchmark reads until the terminal has
-been quiet for QUIET seconds; the key's bytes are all it read, and its time is
-from the write of the key to the arrival of the last of them. Prints the
-median and the largest of each, over every key of every game, and exits 1
-when a game does not end with the 20 strokes drawn and Player 1 to move.
+place, then Space. After each key the benchmark reads until its update has
+begun (for Space, until the stroke's line has come) and the terminal has
+then been quiet for QUIET seconds; the key's bytes are all it read, and its
+time is from the write of the key to the arrival of the last of them. Prints
+the median and the largest of each, over every key of every game, and exits 1
+when a stroke's update lacks its player's line or the game does not quit
+with status 0.
 """
 
 import argparse
@@ -34,14 +36,18 @@ LINE_GLYPHS = ("\u2500".encode(), "\u2501".encode())
 KEYS = {"Space": b" ", "Right": b"\x1bOC", "Left": b"\x1bOD", "Up": b"\x1bOA", "Down": b"\x1bOB"}
 
 
-def read_quiet(master, quiet=QUIET, limit=10.0):
-    """All bytes until `quiet` seconds pass without one; and when the last came."""
+def read_quiet(master, quiet=QUIET, limit=10.0, must=b""):
+    """All bytes until `quiet` seconds pass without one, once at least one
+    byte, and `must`, have come (on a busy machine an update may start late);
+    and when the last came."""
     data, last = b"", time.monotonic()
     end = last + limit
     while time.monotonic() < end:
         ready, _, _ = select.select([master], [], [], quiet)
         if not ready:
-            break
+            if data and must in data:
+                break
+            continue
         try:
             chunk = os.read(master, 65536)
         except OSError:  # the game has closed the terminal
@@ -83,15 +89,14 @@ def play(program):
     samples = {"stroke": [], "move": []}
     drawn_right = 0
     for kind, key in route():
+        # Player 1's strokes are heavy lines, Player 2's light ones.
+        glyph = LINE_GLYPHS[(len(samples["stroke"]) + 1) % 2] if kind == "stroke" else b""
         start = time.monotonic()
         os.write(master, KEYS[key])
-        data, last = read_quiet(master)
+        data, last = read_quiet(master, must=glyph)
         samples[kind].append((len(data), last - start))
-        if kind == "stroke":
-            # Player 1's strokes are heavy lines, Player 2's light ones.
-            drawn_right += LINE_GLYPHS[len(samples["stroke"]) % 2] in data
+        drawn_right += kind == "stroke" and glyph in data
     os.write(master, b"q")
-    read_quiet(master)
     process.wait(timeout=10)
     os.close(master)
     return len(first), samples, process.returncode == 0 and drawn_right == 20
