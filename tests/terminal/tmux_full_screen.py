@@ -546,8 +546,8 @@ def texts_by_locale(terminal, program):
     game.type("1121")
     game.wait_screen("Player 1's stroke as =", "Player 2 to move", None, {(1, 1, 2, 1): 1}, lines=ASCII_LINES,
                      dot=ASCII_DOT)
-    game.type("q")
-    game.wait_exit(0, "q in ASCII")
+    game.key("C-d")
+    game.wait_exit(0, "Ctrl-D")
 
 
 def suspend_and_resume(terminal, program):
