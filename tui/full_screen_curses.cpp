@@ -50,7 +50,7 @@ int play(CursesTerminal& terminal, Session& session, const Look& look, std::opti
     const CursesTerminal::Read read = terminal.read_key(thinking ? kThinkingWaitMs : kIdleWaitMs);
     if (read.end_of_input) return 0;
     if (!read.key) continue;
-    session.apply(command_for(*read.key, !session.typed().empty()), frame_origin(size.rows, size.columns),
+    session.apply(command_for(*read.key, session.typing()), frame_origin(size.rows, size.columns),
                   rules_page_count(look.language, size.rows, size.columns));
     if (session.quit()) return 0;
   }

@@ -25,6 +25,7 @@ Notice::Kind notice_of(Verdict verdict) {
 }  // namespace
 
 void Session::apply(const Command& command, std::optional<ScreenPoint> frame, int rules_pages) {
+  if (command.kind != Command::Kind::none) just_typed_ = false;
   if (command.kind == Command::Kind::quit) {
     quit_ = true;
     return;
@@ -52,6 +53,7 @@ void Session::apply(const Command& command, std::optional<ScreenPoint> frame, in
       if (typed_.size() == kTypedNumbers) {
         const Move move{typed_[0], typed_[1], typed_[2], typed_[3]};
         typed_.clear();
+        just_typed_ = true;
         attempt(move);
       }
       return;

@@ -77,6 +77,10 @@ class Session {
   const Match& match() const { return match_; }
   const Cursor& cursor() const { return cursor_; }
   const std::vector<int>& typed() const { return typed_; }
+  // True while numbers are typed, and for the one command after a typed
+  // stroke: Space or Enter then separates, as after a stroke typed in the
+  // dialogue, instead of drawing again at the cursor.
+  bool typing() const { return !typed_.empty() || just_typed_; }
   const Notice& notice() const { return notice_; }
   bool showing_rules() const { return rules_page_.has_value(); }
   int rules_page() const { return rules_page_.value_or(0); }
@@ -93,6 +97,7 @@ class Session {
   Notice notice_;
   std::optional<int> rules_page_;
   std::uint64_t generation_ = 0;
+  bool just_typed_ = false;
   bool quit_ = false;
 };
 

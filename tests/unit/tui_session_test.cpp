@@ -74,6 +74,22 @@ TEST(Session, TypingShowsItsNumbersUntilTheFourth) {
   EXPECT_TRUE(session.typed().empty()) << "nothing to erase is no fault";
 }
 
+TEST(Session, EnterAfterATypedStrokeDrawsNothingMore) {
+  Session session(kTwoPeople);
+  EXPECT_FALSE(session.typing());
+  type(session, "1");
+  EXPECT_TRUE(session.typing());
+  type(session, "121");
+  ASSERT_EQ(session.match().stroke_count(), 1);
+  // "1 1 2 1" and Enter, as in the dialogue: the Enter separates.
+  EXPECT_TRUE(session.typing());
+  apply(session, command_for(Key{Key::Kind::enter}, session.typing()));
+  EXPECT_EQ(session.notice().kind, Notice::Kind::drew);
+  EXPECT_FALSE(session.typing());
+  apply(session, command_for(Key{Key::Kind::enter}, session.typing()));
+  EXPECT_EQ(session.notice().kind, Notice::Kind::already_drawn) << "a second Enter draws at the cursor";
+}
+
 TEST(Session, TheCursorDrawsAndFollowsTheStrokeDrawn) {
   Session session(kTwoPeople);
   apply(session, of(Kind::draw));
