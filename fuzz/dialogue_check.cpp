@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "texts/rules_texts.hpp"
 #include "console/texts.hpp"
+#include "texts/rules_texts.hpp"
 
 namespace kanji::fuzz {
 
