@@ -90,20 +90,35 @@ int display_width(std::u32string_view text) {
 std::vector<std::u32string> wrap_to_width(std::u32string_view text, int width) {
   std::vector<std::u32string> lines;
   while (display_width(text) > width) {
-    // The characters that fit, and the last space among them.
+    // The characters that fit, and the last place among them to cut at: a
+    // space (dropped) or the end of a Japanese comma or full stop (kept).
     std::size_t fits = 0;
     int used = 0;
-    std::size_t space = std::u32string_view::npos;
+    std::size_t cut = 0;
+    bool at_space = false;
     while (fits < text.size() && used + display_width(text[fits]) <= width) {
       used += display_width(text[fits]);
-      if (text[fits] == U' ') space = fits;
+      if (text[fits] == U' ') {
+        cut = fits;
+        at_space = true;
+      } else if (text[fits] == U'\u3001' || text[fits] == U'\u3002') {
+        cut = fits + 1;
+        at_space = false;
+      }
       ++fits;
     }
-    if (text[fits] == U' ') space = fits;
-    if (fits == 0) fits = 1;  // a character wider than the whole width
-    const std::size_t cut = space != std::u32string_view::npos && space > 0 ? space : fits;
+    if (fits < text.size() && text[fits] == U' ') {
+      cut = fits;
+      at_space = true;
+    }
+    // A place in the first half of the line would leave it short: then the
+    // line is cut where it is full, as Japanese allows anywhere.
+    if (display_width(text.substr(0, cut)) * 2 < width) {
+      cut = fits > 0 ? fits : 1;  // at least one character, wider than the whole width or not
+      at_space = false;
+    }
     lines.emplace_back(text.substr(0, cut));
-    text.remove_prefix(cut < text.size() && text[cut] == U' ' ? cut + 1 : cut);
+    text.remove_prefix(at_space ? cut + 1 : cut);
   }
   lines.emplace_back(text);
   return lines;

@@ -25,9 +25,10 @@ int display_width(char32_t c);
 int display_width(std::u32string_view text);
 
 // `text` cut into lines of at most `width` (> 0) columns: at the last space
-// that fits where there is one, otherwise (Japanese has no spaces between
-// words) after the last character that fits. The space a line is cut at
-// is dropped; an empty text is one empty line.
+// that fits (the space dropped) or after the last Japanese comma or full
+// stop that fits, unless that would leave the line less than half full;
+// otherwise after the last character that fits, as Japanese may be cut
+// anywhere. An empty text is one empty line.
 std::vector<std::u32string> wrap_to_width(std::u32string_view text, int width);
 
 }  // namespace kanji

@@ -295,6 +295,10 @@ TEST(ScreenText, DecodesMeasuresAndWraps) {
       {U"aaa bbb ccc", 8, {U"aaa bbb", U"ccc"}},
       {U"abcdefgh", 3, {U"abc", U"def", U"gh"}},
       {U"\u3042\u3044\u3046\u3048\u304A", 5, {U"\u3042\u3044", U"\u3046\u3048", U"\u304A"}},
+      {U"\u3042\u3044\u3046\u3002\u3048\u304A\u304B\u304D\u304F\u3051\u3053",
+       10,
+       {U"\u3042\u3044\u3046\u3002", U"\u3048\u304A\u304B\u304D\u304F", U"\u3051\u3053"}},
+      {U"ab cdefghij", 8, {U"ab cdefg", U"hij"}},
       {U"", 5, {U""}},
       {U"fits", 4, {U"fits"}},
   };
