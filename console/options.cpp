@@ -1,4 +1,4 @@
-// The command line: GNU-style long options, and -h and -V alone or grouped.
+// The command line: GNU-style long options, and -h, -V and -i alone or grouped.
 #include "console/options.hpp"
 
 #include <array>
@@ -13,7 +13,7 @@ namespace kanji {
 
 namespace {
 
-enum class OptionId { help, version, encoding, lang, computer, level, think, seed, nodes, analyse };
+enum class OptionId { help, version, encoding, lang, computer, level, think, seed, nodes, analyse, interactive };
 
 // An option the program takes, as the command line may name it.
 struct KnownOption {
@@ -24,7 +24,7 @@ struct KnownOption {
   OptionId id;
 };
 
-constexpr std::array<KnownOption, 10> kKnownOptions = {{
+constexpr std::array<KnownOption, 11> kKnownOptions = {{
     {"help", 'h', false, false, OptionId::help},
     {"version", 'V', false, false, OptionId::version},
     {"encoding", '\0', true, false, OptionId::encoding},
@@ -35,6 +35,7 @@ constexpr std::array<KnownOption, 10> kKnownOptions = {{
     {"seed", '\0', true, true, OptionId::seed},
     {"nodes", '\0', true, true, OptionId::nodes},
     {"analyse", '\0', false, false, OptionId::analyse},
+    {"interactive", 'i', false, false, OptionId::interactive},
 }};
 
 // A group of short options ("-hV") is read letter by letter, so a short
@@ -135,6 +136,7 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
                      {"auto", EncodingChoice::automatic}},
                     options.encoding);
     case OptionId::lang:
+      options.language_given = true;
       return choose(value, known, {{"ja", Language::japanese}, {"en", Language::english}}, options.language);
     case OptionId::computer:
       return choose(value, known,
@@ -166,6 +168,9 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
       return bad_value(value, known, "a whole number from 1 to 18446744073709551615");
     case OptionId::analyse:
       options.analyse = true;
+      return {};
+    case OptionId::interactive:
+      options.interactive = true;
       return {};
   }
   return {};
@@ -230,6 +235,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     if (!result.error.empty()) return result;
     if (result.options.help || result.options.version) return result;
     if (known->needs_computer && computer_option == nullptr) computer_option = known;
+  }
+  if (result.options.interactive && result.options.analyse) {
+    result.error =
+        "options " + quote_argument("--interactive") + " and " + quote_argument("--analyse") + " cannot be combined";
+    return result;
   }
   if (computer_option != nullptr && result.options.computer == ComputerSeat::none && !result.options.analyse) {
     result.error = "option " + quote_argument("--" + std::string(computer_option->name)) + " needs " +

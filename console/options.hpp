@@ -1,4 +1,4 @@
-// The command line: GNU-style long options, and -h and -V alone or grouped.
+// The command line: GNU-style long options, and -h, -V and -i alone or grouped.
 #pragma once
 
 #include <chrono>
@@ -25,12 +25,14 @@ struct Options {
   bool version = false;
   EncodingChoice encoding = EncodingChoice::shift_jis;
   Language language = Language::japanese;
+  bool language_given = false;  // --lang was given; the full screen otherwise follows the terminal
   ComputerSeat computer = ComputerSeat::none;
   Level level = Level::hard;
   std::chrono::nanoseconds think = kDefaultThink;
   std::optional<std::uint64_t> seed;   // none: the random choices differ from run to run
   std::optional<std::uint64_t> nodes;  // the hard level's search budget per stroke; none: the clock decides
   bool analyse = false;
+  bool interactive = false;  // the full-screen board instead of the line dialogue
 };
 
 // The options, or what was wrong with the command line: `error` is empty
@@ -44,7 +46,8 @@ struct CommandLine {
 // --version end the reading where they stand, as in GNU programs; a
 // repeated option counts as given last. The computer's own options
 // (--level, --think, --seed, --nodes) are an error unless --computer or
-// --analyse is given too, before or after them.
+// --analyse is given too, before or after them; --interactive and --analyse
+// exclude each other.
 CommandLine parse_command_line(int argc, const char* const* argv);
 
 // The computer's level, thinking budget and seed as the options give them;

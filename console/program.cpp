@@ -2,6 +2,9 @@
 #include "console/program.hpp"
 
 #include <array>
+#include <exception>
+#include <new>
+#include <string>
 #include <string_view>
 
 #include "console/analysis.hpp"
@@ -9,10 +12,13 @@
 #include "console/options.hpp"
 #include "console/rules_screen.hpp"
 #include "console/turn_loop.hpp"
+#include "io/failure_report.hpp"
+#include "io/io_failure.hpp"
 #include "engine/opening_book.hpp"
 #include "io/line_output.hpp"
 #include "io/platform.hpp"
 #include "kanji_duel_version.hpp"
+#include "tui/full_screen.hpp"
 
 namespace kanji {
 
@@ -22,7 +28,7 @@ constexpr std::string_view kVersionLine = "kanji-duel " KANJI_DUEL_VERSION;
 constexpr std::string_view kTryHelp = "Try 'kanji-duel --help' for more information.";
 
 // One line for every option; the manual page explains the rules.
-constexpr std::array<std::string_view, 24> kUsage = {
+constexpr std::array<std::string_view, 25> kUsage = {
     "Usage: kanji-duel [OPTION]...",
     "  or:  kanji-duel --analyse [OPTION]... < STROKES",
     "Two players at one keyboard take turns drawing strokes on a 5 x 5 grid of",
@@ -30,6 +36,7 @@ constexpr std::array<std::string_view, 24> kUsage = {
     "",
     "  -h, --help           show this help and exit",
     "  -V, --version        show the version and exit",
+    "  -i, --interactive    play full-screen: arrow keys or mouse, u undo, q quit",
     "      --encoding=ENC   Japanese text bytes: shift_jis (default), utf-8 or auto",
     "      --lang=LANG      language of the rules screen: ja (default) or en",
     "      --computer=WHO   the computer plays player 1, 2, or both (one game)",
@@ -104,15 +111,44 @@ void warn_of_a_damaged_book(const Options& options) {
                    "); the computer plays without it");
 }
 
+int usage_error(const std::string& error) {
+  write_error_line(std::string(kErrorPrefix) + error);
+  write_error_line(kTryHelp);
+  return kExitUsage;
+}
+
+// The full-screen board. Its terminal is put back before anything here
+// runs again, so an error told here stays on the normal screen.
+int play_full_screen(const Options& options) {
+  if (!full_screen_available()) {
+    write_error_line(std::string(kErrorPrefix) +
+                     "--interactive is not available in this build: it needs curses, which the Windows build lacks");
+    return kExitUsage;
+  }
+  if (!standard_streams_are_terminals()) return usage_error("--interactive needs a terminal");
+  FullScreenSettings settings;
+  const bool both = options.computer == ComputerSeat::both;
+  settings.computer = {both || options.computer == ComputerSeat::player1,
+                       both || options.computer == ComputerSeat::player2};
+  if (options.computer != ComputerSeat::none) settings.computer_settings = computer_settings(options);
+  if (options.language_given) settings.language = options.language;
+  try {
+    return run_full_screen(settings);
+  } catch (const IoFailure&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& failure) {
+    write_error_line(std::string(kErrorPrefix) + failure.what());
+    return kExitFailure;
+  }
+}
+
 }  // namespace
 
 int run_program(int argc, char** argv) {
   const CommandLine command_line = parse_command_line(argc, argv);
-  if (!command_line.error.empty()) {
-    write_error_line(std::string(kErrorPrefix) + command_line.error);
-    write_error_line(kTryHelp);
-    return kExitUsage;
-  }
+  if (!command_line.error.empty()) return usage_error(command_line.error);
   const Options& options = command_line.options;
   if (options.help) {
     for (const std::string_view line : kUsage) write_line(line);
@@ -124,6 +160,7 @@ int run_program(int argc, char** argv) {
   }
   warn_of_a_damaged_book(options);
   if (options.analyse) return run_analysis(options);
+  if (options.interactive) return play_full_screen(options);
   return play(options);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 namespace kanji {
 
@@ -48,5 +49,62 @@ Transfer read_standard_input(char* buffer, std::size_t size);
 // as for reading: they are made again once the descriptor takes bytes.
 Transfer write_standard_output(const char* data, std::size_t size);
 Transfer write_standard_error(const char* data, std::size_t size);
+
+// --- For a full-screen front end on a terminal ---
+
+// True when standard input and standard output are both terminals.
+bool standard_streams_are_terminals();
+
+// The character set of the locale that the environment names, read as
+// locale_uses_utf8 reads it; the program's own locale is left as it was.
+enum class LocaleCharset { utf8, shift_jis, other };
+LocaleCharset locale_charset();
+
+// Catches SIGINT, SIGTERM and SIGHUP (those the system has), each unless it
+// is ignored, so that a front end that changed the terminal can put it back
+// before it ends: a caught signal only sets what caught_ending_signal gives,
+// and interrupts a wait_for_standard_input in progress.
+void catch_ending_signals();
+
+// The signal caught since catch_ending_signals, or 0.
+int caught_ending_signal();
+
+// Puts the system's own handling of `signal` back and raises it, so that
+// the program ends by that signal as it would have without catching it.
+// Gives an exit status for the case that the signal does not end it.
+int end_by_signal(int signal);
+
+// Catches the terminal's stop (SIGTSTP, Ctrl-Z) unless it is ignored, so
+// that a front end can put the terminal back before it stops: a caught stop
+// only sets what take_terminal_stop gives, and interrupts a
+// wait_for_standard_input in progress. Systems without it have no stop.
+void catch_terminal_stop();
+
+// True once for each stop caught since the last call.
+bool take_terminal_stop();
+
+// Stops the program as the terminal's stop would have without catching it,
+// and returns once it is continued (fg), catching the next stop again.
+void stop_until_continued();
+
+// Calls `start` with the signals that a front end handles (the ending
+// signals above, the terminal's stop and resize) blocked in the calling
+// thread, then unblocks them. A thread that `start` starts keeps them
+// blocked for good, so that every such signal reaches the thread that
+// handles the terminal.
+void with_terminal_signals_blocked(const std::function<void()>& start);
+
+// What wait_for_standard_input saw.
+enum class InputWait { ready, timed_out, interrupted };
+
+// Waits at most `timeout_ms` milliseconds (negative: without limit) until
+// standard input can be read without blocking: input came, or it ended or
+// failed, which the next read tells. A caught signal ends the wait early.
+InputWait wait_for_standard_input(int timeout_ms);
+
+// Writes no bytes to standard output and gives that write's error, 0 when
+// it has none: the check of a terminal that a library writes to, which
+// fails this way too once the terminal has hung up.
+int check_standard_output();
 
 }  // namespace kanji

@@ -1,8 +1,11 @@
 // The POSIX side of the platform interface.
 #include <langinfo.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
@@ -13,18 +16,39 @@
 
 namespace kanji {
 
-bool locale_uses_utf8() {
-  // setlocale changes the whole program's character type, so the one in
-  // force is kept and put back once the environment's has been looked at.
+namespace {
+
+// The name of the character set of the environment's locale, in upper case
+// without dashes or underscores ("UTF8", "SHIFTJIS"); empty when the
+// environment names no locale the system has. setlocale changes the whole
+// program's character type, so the one in force is kept and put back once
+// the environment's has been looked at.
+std::string environment_codeset() {
   const char* current = std::setlocale(LC_CTYPE, nullptr);
   const std::string saved = current != nullptr ? current : "C";
-  bool utf8 = false;
+  std::string name;
   if (std::setlocale(LC_CTYPE, "") != nullptr) {
-    const char* codeset = nl_langinfo(CODESET);
-    utf8 = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+    if (const char* codeset = nl_langinfo(CODESET)) {
+      for (const char* c = codeset; *c != '\0'; ++c) {
+        if (*c != '-' && *c != '_') name += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+      }
+    }
   }
   std::setlocale(LC_CTYPE, saved.c_str());
-  return utf8;
+  return name;
+}
+
+}  // namespace
+
+bool locale_uses_utf8() { return environment_codeset() == "UTF8"; }
+
+LocaleCharset locale_charset() {
+  const std::string codeset = environment_codeset();
+  if (codeset == "UTF8") return LocaleCharset::utf8;
+  if (codeset == "SHIFTJIS" || codeset == "SJIS" || codeset == "CP932" || codeset == "WINDOWS31J") {
+    return LocaleCharset::shift_jis;
+  }
+  return LocaleCharset::other;
 }
 
 CodePage use_utf8_console_output() { return kCodePageUnchanged; }
@@ -86,6 +110,111 @@ Transfer write_standard_output(const char* data, std::size_t size) {
 
 Transfer write_standard_error(const char* data, std::size_t size) {
   return write_descriptor(kStandardError, data, size);
+}
+
+bool standard_streams_are_terminals() { return isatty(kStandardInput) == 1 && isatty(kStandardOutput) == 1; }
+
+namespace {
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+volatile sig_atomic_t caught_signal = 0;
+volatile sig_atomic_t caught_stop = 0;
+
+extern "C" void note_ending_signal(int signal) { caught_signal = signal; }
+extern "C" void note_stop(int /*signal*/) { caught_stop = 1; }
+
+// Sets `handler` for `signal`, without SA_RESTART so that the signal
+// interrupts a wait at once.
+void handle(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
+bool ignored(int signal) {
+  struct sigaction previous {};
+  return sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN;
+}
+
+}  // namespace
+
+void catch_ending_signals() {
+  for (const int signal : kEndingSignals) {
+    if (!ignored(signal)) handle(signal, note_ending_signal);
+  }
+}
+
+void catch_terminal_stop() {
+  if (!ignored(SIGTSTP)) handle(SIGTSTP, note_stop);
+}
+
+bool take_terminal_stop() {
+  if (caught_stop == 0) return false;
+  caught_stop = 0;
+  return true;
+}
+
+void stop_until_continued() {
+  handle(SIGTSTP, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, SIGTSTP);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  raise(SIGTSTP);
+  // Here after SIGCONT.
+  handle(SIGTSTP, note_stop);
+}
+
+int caught_ending_signal() { return caught_signal; }
+
+int end_by_signal(int signal) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
+  // The shells' status for a program that a signal ended.
+  return 128 + signal;
+}
+
+void with_terminal_signals_blocked(const std::function<void()>& start) {
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  for (const int signal : kEndingSignals) sigaddset(&blocked, signal);
+  sigaddset(&blocked, SIGTSTP);
+  sigaddset(&blocked, SIGWINCH);
+  sigset_t previous;
+  pthread_sigmask(SIG_BLOCK, &blocked, &previous);
+  try {
+    start();
+  } catch (...) {
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    throw;
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+InputWait wait_for_standard_input(int timeout_ms) {
+  pollfd entry{kStandardInput, POLLIN, 0};
+  const int ready = poll(&entry, 1, timeout_ms < 0 ? -1 : timeout_ms);
+  if (ready > 0) return InputWait::ready;
+  if (ready == 0) return InputWait::timed_out;
+  // An error of poll itself (other than a signal) leaves the read to tell it.
+  return errno == EINTR ? InputWait::interrupted : InputWait::ready;
+}
+
+int check_standard_output() {
+  ssize_t written = 0;
+  do {
+    written = write(kStandardOutput, "", 0);
+  } while (written < 0 && errno == EINTR);
+  return written < 0 && !would_block(errno) ? errno : 0;
 }
 
 }  // namespace kanji

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -22,24 +23,32 @@ std::string lower_case(std::string text) {
   return text;
 }
 
-}  // namespace
-
-bool locale_uses_utf8() {
-  // The C library names the environment's locale with its code page after
-  // the dot, as in "English_United States.1252" or "en_US.UTF-8".
+// The C library names the environment's locale with its code page after
+// the dot, as in "English_United States.1252" or "en_US.UTF-8": that part,
+// in lower case, or empty.
+std::string environment_codeset() {
   const char* current = std::setlocale(LC_CTYPE, nullptr);
   const std::string saved = current != nullptr ? current : "C";
-  bool utf8 = false;
+  std::string codeset;
   if (const char* name = std::setlocale(LC_CTYPE, "")) {
     const std::string lowered = lower_case(name);
     const std::size_t dot = lowered.rfind('.');
-    if (dot != std::string::npos) {
-      const std::string codeset = lowered.substr(dot + 1);
-      utf8 = codeset == "utf8" || codeset == "utf-8" || codeset == "65001";
-    }
+    if (dot != std::string::npos) codeset = lowered.substr(dot + 1);
   }
   std::setlocale(LC_CTYPE, saved.c_str());
-  return utf8;
+  return codeset;
+}
+
+}  // namespace
+
+bool locale_uses_utf8() {
+  const std::string codeset = environment_codeset();
+  return codeset == "utf8" || codeset == "utf-8" || codeset == "65001";
+}
+
+LocaleCharset locale_charset() {
+  if (locale_uses_utf8()) return LocaleCharset::utf8;
+  return environment_codeset() == "932" ? LocaleCharset::shift_jis : LocaleCharset::other;
 }
 
 CodePage use_utf8_console_output() {
@@ -136,5 +145,50 @@ Transfer write_standard_output(const char* data, std::size_t size) {
 Transfer write_standard_error(const char* data, std::size_t size) {
   return write_descriptor(kStandardError, data, size);
 }
+
+// The Windows build has no full-screen front end; these keep the interface
+// whole with the C runtime's means.
+
+bool standard_streams_are_terminals() { return _isatty(kStandardInput) != 0 && _isatty(kStandardOutput) != 0; }
+
+namespace {
+
+volatile std::sig_atomic_t caught_signal = 0;
+
+extern "C" void note_ending_signal(int signal) { caught_signal = signal; }
+
+}  // namespace
+
+void catch_ending_signals() {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    if (std::signal(signal, note_ending_signal) == SIG_IGN) std::signal(signal, SIG_IGN);
+  }
+}
+
+int caught_ending_signal() { return caught_signal; }
+
+int end_by_signal(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  return 128 + signal;
+}
+
+void catch_terminal_stop() {}
+
+bool take_terminal_stop() { return false; }
+
+void stop_until_continued() {}
+
+// Windows has no signal masks: the C runtime runs a handler in a thread of
+// its own.
+void with_terminal_signals_blocked(const std::function<void()>& start) { start(); }
+
+InputWait wait_for_standard_input(int timeout_ms) {
+  const DWORD wait = timeout_ms < 0 ? INFINITE : static_cast<DWORD>(timeout_ms);
+  return WaitForSingleObject(GetStdHandle(STD_INPUT_HANDLE), wait) == WAIT_TIMEOUT ? InputWait::timed_out
+                                                                                   : InputWait::ready;
+}
+
+int check_standard_output() { return 0; }
 
 }  // namespace kanji

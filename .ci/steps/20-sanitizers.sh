@@ -2,7 +2,7 @@
 # UndefinedBehaviorSanitizer; any finding fails the step.
 set -euo pipefail
 source .ci/lib.sh
-ensure_packages g++ cmake make libgtest-dev python3 tmux
+ensure_packages g++ cmake make libgtest-dev python3 tmux libncurses-dev locales
 
 cmake --preset asan
 cmake --build --preset asan

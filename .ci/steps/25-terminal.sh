@@ -2,7 +2,7 @@
 # first test run skips on a machine that had no tmux yet.
 set -euo pipefail
 source .ci/lib.sh
-ensure_packages g++ cmake make libgtest-dev python3 tmux
+ensure_packages g++ cmake make libgtest-dev python3 tmux libncurses-dev locales
 
 cmake -S . -B build
 cmake --build build -j2

@@ -7,7 +7,7 @@ source .ci/lib.sh
 
 # dpkg-dev: dpkg-shlibdeps works out the package's Depends; groff-base: the
 # manual page check; lintian: Debian's package checks; binutils: readelf.
-ensure_packages cmake make g++ python3 dpkg-dev groff-base lintian binutils gzip
+ensure_packages cmake make g++ python3 dpkg-dev groff-base lintian binutils gzip libncurses-dev
 
 build=build-deb
 staging=$(mktemp -d)

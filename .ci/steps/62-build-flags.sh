@@ -5,7 +5,7 @@
 # pass the whole test suite.
 set -euo pipefail
 source .ci/lib.sh
-ensure_packages g++ cmake make libgtest-dev python3 tmux dpkg-dev
+ensure_packages g++ cmake make libgtest-dev python3 tmux dpkg-dev libncurses-dev locales
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"

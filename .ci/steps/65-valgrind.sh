@@ -6,7 +6,7 @@
 # read or write, use of an uninitialised value or bad free fails the step.
 set -euo pipefail
 source .ci/lib.sh
-ensure_packages g++ cmake make valgrind python3
+ensure_packages g++ cmake make valgrind python3 libncurses-dev
 
 build=build-deb
 if [[ ! -x $build/kanji-duel ]]; then

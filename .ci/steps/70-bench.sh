@@ -8,6 +8,6 @@
 set -euo pipefail
 source .ci/lib.sh
 
-ensure_packages g++ cmake make python3 libbenchmark-dev valgrind strace
+ensure_packages g++ cmake make python3 libbenchmark-dev valgrind strace libncurses-dev
 
 bench/run --quick --build build-bench-quick

@@ -66,7 +66,7 @@ def main():
     # in a group of short options the first of them acts.
     for args_before_after in (["--lang=en", "--help"], ["--help", "--encoding=utf-8"], ["--help", "extra"],
                               ["--help", "--version"], ["-hV"], ["-hx"],
-                              ["--level=easy", "--help"]):
+                              ["--level=easy", "--help"], ["-ih"], ["--interactive", "--help"]):
         check("%s gives the help" % args_before_after, run(program, args_before_after) == run(program, ["--help"]))
     for args_before_after in (["--encoding=utf-8", "--version"], ["--version", "--help"], ["--version", "--foo"],
                               ["-Vh"], ["--think=1", "--version"]):

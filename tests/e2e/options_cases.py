@@ -132,6 +132,26 @@ def cases():
               "unexpected argument 'extra'")
 
 
+def full_screen_cases():
+    """--interactive where the build has the full screen: never off a terminal.
+    The transcripts' standard input is a pipe, their output a pipe or a file."""
+    for args in (["--interactive"], ["-i"], ["-i", "--computer=2", "--level=easy"], ["--inter", "--lang=en"]):
+        yield bad("full_screen_off_a_terminal_%s" % "_".join(a.strip("-") for a in args), args,
+                  "--interactive needs a terminal")
+    yield bad("full_screen_and_analysis_exclude_each_other", ["-i", "--analyse"],
+              "options '--interactive' and '--analyse' cannot be combined")
+    yield bad("full_screen_keeps_the_computer_options_rule", ["-i", "--level=easy"],
+              "option '--level' needs '--computer' or '--analyse'")
+
+
+def no_full_screen_cases():
+    """--interactive in a build without curses (Windows): refused with the reason."""
+    yield Case("full_screen_refused_without_curses", "--interactive: no curses in this build, exit 2",
+               b"", [], status=2, args=["--interactive"],
+               stderr=["kanji-duel: --interactive is not available in this build: it needs curses, "
+                       "which the Windows build lacks"])
+
+
 def byte_cases():
     """Arguments that are not text: raw bytes, which POSIX passes unchanged."""
     yield bad("invalid_utf8_in_a_value", [b"--lang=\xff"], "invalid value '\\377' for '--lang' (choose ja or en)")

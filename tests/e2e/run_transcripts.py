@@ -23,4 +23,6 @@ transcript.main({
     "options": options_cases.cases,
     "options_locale": options_cases.locale_cases,
     "options_bytes": options_cases.byte_cases,
+    "full_screen": options_cases.full_screen_cases,
+    "no_full_screen": options_cases.no_full_screen_cases,
 })

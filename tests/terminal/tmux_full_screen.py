@@ -1,0 +1,617 @@
+"""Plays the full-screen game (--interactive) in a real terminal (tmux) and reads every screen.
+
+usage: tmux_full_screen.py [--only NAME] -- PROGRAM
+
+Each scenario starts an interactive bash in a private tmux server (its
+socket in a temporary directory) at 80 x 24, TERM=screen, and runs the game
+in a small wrapper script that saves `stty -g` before it, and its exit
+status and `stty -g` after it. The test types as a person would
+(send-keys), clicks by sending the xterm mouse sequence that the terminal
+would send, and reads the screen (capture-pane; with -e for colours and
+attributes). The expected screens are written from the layout the game
+describes: dots every 8 columns from column 4 and every 4 rows from row 3,
+the coordinates above and to the left, Player 1's strokes heavy lines, Player
+2's light ones.
+
+Scenarios: a whole game by keys ending in a win (with the win's highlight
+and the players' colours), refusals, typing and undo, the rules' pages and
+Ctrl-C; a game against the computer at each level; the thinking sign and q
+while the computer thinks; mouse clicks and SIGTERM; resizes and SIGHUP;
+the texts' language and characters by the locale; Ctrl-Z and fg. Every way
+out is followed by a check that `stty -g` is unchanged and that the normal
+screen is back.
+
+Exit status: 0 passed, 1 failed, 77 skipped because tmux is missing (with
+KANJI_DUEL_REQUIRE_TMUX=1 in the environment a missing tmux fails instead).
+"""
+
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+WIDTH, HEIGHT = 80, 24
+DEADLINE = float(os.environ.get("KANJI_DUEL_TERMINAL_DEADLINE", "15"))
+POLL = 0.02
+
+# --- the layout, as the game describes it --------------------------------------
+
+UNIT_COLUMNS, UNIT_ROWS = 8, 4
+BOARD_TOP, BOARD_LEFT = 3, 4
+STATUS_ROW, TYPED_ROW, MESSAGE_ROW = 0, 21, 22
+LINES = {1: ("\u2501", "\u2503"), 2: ("\u2500", "\u2502")}  # (horizontal, vertical) by player
+ASCII_LINES = {1: ("=", "#"), 2: ("-", "|")}
+DOT, ASCII_DOT = "\u25cf", "*"
+CURSOR_GLYPHS = "\u2504\u2506"
+
+
+def dot_point(x, y):
+    return BOARD_TOP + y * UNIT_ROWS, BOARD_LEFT + x * UNIT_COLUMNS
+
+
+def normal(stroke):
+    x1, y1, x2, y2 = stroke
+    return min(x1, x2), min(y1, y2), max(x1, x2), max(y1, y2)
+
+
+def stroke_cells(stroke):
+    x1, y1, x2, y2 = normal(stroke)
+    row, column = dot_point(x1, y1)
+    if y1 == y2:
+        return [(row, column + step) for step in range(1, UNIT_COLUMNS)]
+    return [(row + step, column) for step in range(1, UNIT_ROWS)]
+
+
+def board(strokes, lines=LINES, dot=DOT):
+    """The board's 18 rows (coordinates and 17 rows of dots and strokes), as a
+    person sees them: `strokes` maps each stroke to the player who drew it."""
+    rows = [[" "] * (BOARD_LEFT + 4 * UNIT_COLUMNS + 1) for _ in range(BOARD_TOP + 4 * UNIT_ROWS + 1)]
+    for i in range(5):
+        row, column = dot_point(i, 0)
+        rows[row - 1][column] = str(i)
+        row, column = dot_point(0, i)
+        rows[row][column - 3] = str(i)
+        for x in range(5):
+            row, column = dot_point(x, i)
+            rows[row][column] = dot
+    for stroke, player in strokes.items():
+        glyph = lines[player][0 if stroke[1] == stroke[3] else 1]
+        for row, column in stroke_cells(stroke):
+            rows[row][column] = glyph
+    return ["".join(r).rstrip() for r in rows[BOARD_TOP - 1:]]
+
+
+def board_part(screen, top=0, left=0):
+    """The board's rows of a screen whose frame stands at (top, left), the
+    cursor's marks on empty places left out."""
+    rows = []
+    for line in screen[top + BOARD_TOP - 1:top + BOARD_TOP + 4 * UNIT_ROWS + 1]:
+        part = line[left:left + BOARD_LEFT + 4 * UNIT_COLUMNS + 1]
+        for glyph in CURSOR_GLYPHS + ".:":
+            part = part.replace(glyph, " ")
+        rows.append(part.rstrip())
+    return rows
+
+
+def all_strokes():
+    for y in range(5):
+        for x in range(5):
+            if x < 4:
+                yield (x, y, x + 1, y)
+            if y < 4:
+                yield (x, y, x, y + 1)
+
+
+# --- the terminal ------------------------------------------------------------------
+
+SGR = re.compile(r"\x1b\[([0-9;]*)m")
+
+
+def attributed(line):
+    """The characters of a `capture-pane -e` line with their attributes:
+    [(character, {'bold', 'reverse', 'fg=N'}...)]."""
+    cells, state, i = [], {"bold": False, "reverse": False, "fg": None}, 0
+    while i < len(line):
+        match = SGR.match(line, i)
+        if match:
+            codes = [int(c) if c else 0 for c in match.group(1).split(";")]
+            k = 0
+            while k < len(codes):
+                code = codes[k]
+                if code == 0:
+                    state = {"bold": False, "reverse": False, "fg": None}
+                elif code == 1:
+                    state["bold"] = True
+                elif code == 22:
+                    state["bold"] = False
+                elif code == 7:
+                    state["reverse"] = True
+                elif code == 27:
+                    state["reverse"] = False
+                elif 30 <= code <= 37:
+                    state["fg"] = code - 30
+                elif code == 39:
+                    state["fg"] = None
+                elif code == 38 and k + 2 < len(codes) and codes[k + 1] == 5:
+                    state["fg"] = codes[k + 2]
+                    k += 2
+                k += 1
+            i = match.end()
+            continue
+        if line[i] == "\x1b":  # another sequence: skip it
+            end = re.match(r"\x1b\[[0-9;?]*[A-Za-z]", line[i:])
+            i += end.end() if end else 1
+            continue
+        cells.append((line[i], dict(state)))
+        i += 1
+    return cells
+
+
+class Failure(Exception):
+    pass
+
+
+class Terminal:
+    def __init__(self, tmux, workdir):
+        self.workdir = workdir
+        self.socket = os.path.join(workdir, "tmux.sock")
+        self.conf = os.path.join(workdir, "tmux.conf")
+        with open(self.conf, "w") as conf:
+            conf.write("set -g status off\nset -g default-terminal screen\nset -g escape-time 0\n")
+            conf.write("set -g default-size %dx%d\n" % (WIDTH, HEIGHT))
+        self.tmux = tmux
+        self.env = {k: v for k, v in os.environ.items() if k not in ("TMUX", "TMUX_PANE")}
+        self.wrapper = os.path.join(workdir, "run.sh")
+        with open(self.wrapper, "w") as script:
+            # A trap that is no SIG_IGN: the game gets SIGINT at its default,
+            # and this script still writes the status once the game has ended.
+            script.write('trap : INT TERM HUP\ncd "$1"; shift\nstty -g > before\n"$@"\n'
+                         'echo "exit=$?" > status\nstty -g > after.new && mv after.new after\n')
+
+    def run(self, *args):
+        done = subprocess.run([self.tmux, "-S", self.socket, "-f", self.conf, *args], env=self.env,
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
+        if done.returncode != 0:
+            raise Failure("tmux %s failed: %s" % (" ".join(args), done.stderr.strip()))
+        return done.stdout
+
+    def kill_server(self):
+        subprocess.run([self.tmux, "-S", self.socket, "kill-server"], env=self.env, stdin=subprocess.DEVNULL,
+                       capture_output=True)
+
+
+class Game:
+    """One scenario: an interactive bash in a tmux session, the game started in it."""
+
+    count = 0
+
+    def __init__(self, terminal, program, args, locale="C.UTF-8", alone=False):
+        Game.count += 1
+        self.terminal = terminal
+        self.name = "game%d" % Game.count
+        self.dir = os.path.join(terminal.workdir, self.name)
+        os.mkdir(self.dir)
+        self.last_screen = []
+        shell = "env LC_ALL=%s PS1='$ ' bash --norc --noprofile -i" % locale
+        terminal.run("new-session", "-d", "-s", self.name, "-x", str(WIDTH), "-y", str(HEIGHT), shell)
+        self.wait("the shell's prompt", lambda: self.screen()[0].startswith("$"))
+        self.alone = alone
+        if alone:
+            # The game as the job's only process, so that the shell sees it
+            # stopped only once it has stopped itself; the shell's lines
+            # before and after it do what the wrapper does.
+            self.type("cd %s && stty -g > before" % shlex.quote(self.dir))
+            self.key("Enter")
+            self.type(" ".join(shlex.quote(part) for part in program + args))
+        else:
+            self.type(" ".join(shlex.quote(part) for part in ["bash", terminal.wrapper, self.dir] + program + args))
+        self.key("Enter")
+
+    # -- input
+
+    def type(self, text):
+        self.terminal.run("send-keys", "-t", self.name, "-l", text)
+
+    def key(self, *names):
+        self.terminal.run("send-keys", "-t", self.name, *names)
+
+    def click(self, row, column):
+        """An xterm (X10) mouse press and release of button 1 at a cell."""
+        press = "\x1b[M%c%c%c" % (32, 33 + column, 33 + row)
+        release = "\x1b[M%c%c%c" % (35, 33 + column, 33 + row)
+        self.type(press + release)
+
+    # -- output
+
+    def screen(self):
+        """The screen once it stands still: curses' update of a screen may
+        reach the terminal in parts, and a capture between them shows half."""
+        previous = None
+        for _ in range(50):
+            current = self.terminal.run("capture-pane", "-p", "-t", self.name)
+            if current == previous:
+                break
+            previous = current
+            time.sleep(0.01)
+        self.last_screen = current.split("\n")[:HEIGHT]
+        self.last_screen += [""] * (HEIGHT - len(self.last_screen))
+        return self.last_screen
+
+    def styled_screen(self):
+        lines = self.terminal.run("capture-pane", "-p", "-e", "-t", self.name).split("\n")[:HEIGHT]
+        return [attributed(line) for line in lines]
+
+    def board_rows(self):
+        return board_part(self.screen())
+
+    def wait(self, what, check):
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            if check():
+                print("ok: %s" % what)
+                return
+            time.sleep(POLL)
+        self.fail("%s: not seen" % what)
+
+    def wait_screen(self, what, status=None, message=None, strokes=None, typed=None, lines=LINES, dot=DOT):
+        def shown():
+            screen = self.screen()
+            if status is not None and screen[STATUS_ROW].rstrip() != status:
+                return False
+            if message is not None and screen[MESSAGE_ROW].rstrip() != message:
+                return False
+            if typed is not None and screen[TYPED_ROW].rstrip() != typed:
+                return False
+            return strokes is None or self.board_rows() == board(strokes, lines, dot)
+        self.wait(what, shown)
+
+    def wait_exit(self, status, what):
+        """Waits for the wrapper's status, then checks the terminal's modes and
+        that the normal screen is back."""
+        path = os.path.join(self.dir, "status")
+        if self.alone:
+            self.type('echo "exit=$?" > status; stty -g > after.new && mv after.new after')
+            self.key("Enter")
+        self.wait("%s: the game ended" % what, lambda: os.path.exists(os.path.join(self.dir, "after")))
+        with open(path) as f:
+            recorded = f.read().strip()
+        if recorded != "exit=%d" % status:
+            self.fail("%s: the game ended with %s, not exit=%d" % (what, recorded, status))
+        with open(os.path.join(self.dir, "before")) as f, open(os.path.join(self.dir, "after")) as g:
+            before, after = f.read(), g.read()
+        if before != after:
+            self.fail("%s: stty -g before %r, after %r" % (what, before.strip(), after.strip()))
+        print("ok: %s: exit status %d, stty -g unchanged" % (what, status))
+        self.wait("%s: the normal screen is back" % what,
+                  lambda: any(line.startswith("$ ") for line in self.screen())
+                  and not any("Player" in line for line in self.last_screen))
+
+    def pid(self):
+        shell = int(self.terminal.run("display-message", "-p", "-t", self.name, "#{pane_pid}").strip())
+        wrapper = child_of(shell)
+        game = child_of(wrapper) if wrapper else None
+        if game is None:
+            self.fail("the game's process is not found")
+        return game
+
+    def fail(self, message):
+        report = [message, "screen:"] + ["  |%s" % line for line in self.last_screen]
+        raise Failure("\n".join(report))
+
+
+def child_of(parent):
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == parent:
+            return int(entry)
+    return None
+
+
+def digits(stroke):
+    return "%d%d%d%d" % stroke
+
+
+# --- the scenarios -------------------------------------------------------------------
+
+
+def game_by_keys(terminal, program):
+    """Player 1 completes 山 upright at the top left, drawn by the cursor keys
+    (arrows and h j k l), Space and Enter, and by typed numbers with and
+    without spaces; Player 2 draws apart. The win is highlighted; q quits."""
+    game = Game(terminal, program, ["-i", "--lang=en"])
+    strokes = {}
+    game.wait_screen("the empty board, Player 1 to move", "Player 1 to move", "", strokes)
+    # The cursor starts on 1 2 2 2; after a stroke it stands on that stroke.
+    plays = [
+        (1, (1, 2, 2, 2), [("key", "Space")]),
+        (2, (3, 0, 4, 0), [("type", "3040")]),
+        # From 3 0 4 0 down four lattice rows to 3 2 4 2, left three to 0 2 1 2.
+        (1, (0, 2, 1, 2), [("type", "jjjj"), ("key", "Left", "Left", "Left"), ("key", "Enter")]),
+        (2, (4, 3, 4, 4), [("type", "4 3 4 4")]),
+        # From 4 3 4 4 up six lattice rows to 4 0 4 1, left three to 1 0 1 1.
+        (1, (1, 0, 1, 1), [("type", "kkkkkk"), ("type", "hhh"), ("key", "Space")]),
+        (2, (0, 4, 1, 4), [("type", "0414")]),
+        (1, (1, 1, 1, 2), [("type", "1 1 1 2")]),
+        (2, (3, 4, 4, 4), [("type", "3444")]),
+        (1, (0, 1, 0, 2), [("type", "0102")]),
+        (2, (4, 0, 4, 1), [("type", "4041")]),
+    ]
+    for player, stroke, keys in plays:
+        for kind, *what in keys:
+            game.type(what[0]) if kind == "type" else game.key(*what)
+        strokes[stroke] = player
+        game.wait_screen("Player %d drew %d %d %d %d" % ((player,) + stroke), "Player %d to move" % (3 - player),
+                         "Player %d drew %d %d %d %d" % ((player,) + stroke), strokes)
+    # 0 1 0 2 is drawn already: refused, and the cursor stays on 4 0 4 1;
+    # two lattice rows down is 4 1 4 2, two places left 2 1 2 2, which wins.
+    game.type("0 1 0 2")
+    game.wait_screen("a stroke drawn already is refused", "Player 1 to move", "Already drawn: 0 1 0 2", strokes)
+    game.key("Down", "Down", "Left", "Left")
+    game.key("Enter")
+    strokes[(2, 1, 2, 2)] = 1
+    game.wait_screen("the winning stroke, Player 1 wins", "Player 1 wins", "n: new game   q: quit", strokes)
+
+    styled = game.styled_screen()
+    kanji = [(0, 1, 0, 2), (0, 2, 1, 2), (1, 0, 1, 1), (1, 1, 1, 2), (1, 2, 2, 2), (2, 1, 2, 2)]
+    for stroke, player in strokes.items():
+        for row, column in stroke_cells(stroke):
+            char, attributes = styled[row][column]
+            if attributes["reverse"] != (stroke in kanji):
+                game.fail("stroke %s: reverse video %s at row %d column %d" % (stroke, attributes["reverse"], row,
+                                                                                column))
+            if attributes["fg"] is None:
+                game.fail("stroke %s has no colour" % (stroke,))
+    colours = {player: {styled[r][c][1]["fg"] for s, p in strokes.items() if p == player for r, c in stroke_cells(s)}
+               for player in (1, 2)}
+    if len(colours[1]) != 1 or len(colours[2]) != 1 or colours[1] == colours[2]:
+        game.fail("the players' strokes are not each in one colour of their own: %s" % colours)
+    last = stroke_cells((2, 1, 2, 2))
+    if not all(styled[r][c][1]["bold"] for r, c in last):
+        game.fail("the last stroke is not bold")
+    print("ok: the kanji's strokes in reverse video, each player's in a colour of their own, the last bold")
+    game.type("q")
+    game.wait_exit(0, "q")
+
+
+def refusals_undo_and_rules(terminal, program):
+    game = Game(terminal, program, ["-i", "--lang=en"])
+    game.wait_screen("the empty board", "Player 1 to move", "", {})
+    game.type("0020")
+    game.wait_screen("two units long is refused", "Player 1 to move", "Not between neighbouring dots: 0 0 2 0", {})
+    game.type("1122")
+    game.wait_screen("a diagonal is refused", "Player 1 to move", "Not between neighbouring dots: 1 1 2 2", {})
+    game.type("1121")
+    game.wait_screen("1 1 2 1 drawn", "Player 2 to move", "Player 1 drew 1 1 2 1", {(1, 1, 2, 1): 1})
+    game.type("2 1 1 1")
+    game.wait_screen("the same stroke the other way is refused", "Player 2 to move", "Already drawn: 1 1 2 1",
+                     {(1, 1, 2, 1): 1})
+    game.type("1 1")
+    game.wait_screen("the numbers typed so far", typed="Typed: 1 1 _ _")
+    game.key("BSpace")
+    game.wait_screen("Backspace takes one back", typed="Typed: 1 _ _ _")
+    game.key("Escape")
+    game.wait_screen("Escape clears them", typed="")
+    game.type("4344")
+    game.wait_screen("4 3 4 4 drawn", "Player 1 to move", "Player 2 drew 4 3 4 4", {(1, 1, 2, 1): 1, (4, 3, 4, 4): 2})
+    game.type("u")
+    game.wait_screen("u takes back the last stroke", "Player 2 to move", "Taken back", {(1, 1, 2, 1): 1})
+    game.type("uu")
+    game.wait_screen("and the one before, then there is none", "Player 1 to move", "Nothing to take back", {})
+    game.type("?")
+    game.wait("the rules' first page",
+              lambda: game.screen()[0].rstrip() == "[How to play]"
+              and game.last_screen[HEIGHT - 1].rstrip() == "Page 1 of 2: any key for the next")
+    game.type("x")
+    game.wait("the rules' second page, ending with the shapes",
+              lambda: game.screen()[HEIGHT - 1].rstrip() == "Page 2 of 2: any key for the board"
+              and any(line.rstrip() == "4 *   *   *   *   *    4 *   *   *   *   *     4 *   *   *   *---*"
+                      for line in game.last_screen))
+    game.key("Space")
+    game.wait_screen("any key goes back to the board", "Player 1 to move", None, {})
+    game.key("C-c")
+    game.wait_exit(128 + 2, "Ctrl-C")
+
+
+def computer_game(terminal, program, level, seed):
+    """Player 1 draws the first stroke not drawn (in reading order) until the
+    game is won; the computer, Player 2, answers each with a light line."""
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--level=" + level, "--think=0.2",
+                                    "--seed=%d" % seed])
+    seat = "   Player 2 is the computer (%s)" % level
+    game.wait_screen("%s: the empty board" % level, "Player 1 to move (you)" + seat, "", {})
+    strokes = {}
+    for _ in range(40):
+        candidate = next(s for s in all_strokes() if s not in strokes)
+        game.type(digits(candidate))
+        strokes[candidate] = 1
+
+        def light_lines(screen):
+            rows = board_part(screen)
+            found = []
+            for stroke in all_strokes():
+                row, column = stroke_cells(stroke)[0]
+                if rows[row - BOARD_TOP + 1][column:column + 1] == LINES[2][stroke[1] != stroke[3]]:
+                    found.append(stroke)
+            return found
+
+        def answered():
+            screen = game.screen()
+            status = screen[STATUS_ROW].rstrip()
+            if status == "Player 1 wins" + seat:
+                return True
+            return (status in ("Player 1 to move (you)" + seat, "Player 2 wins" + seat)
+                    and len(light_lines(screen)) == list(strokes.values()).count(2) + 1)
+        game.wait("%s: the computer answers %s" % (level, digits(candidate)), answered)
+        status = game.last_screen[STATUS_ROW].rstrip()
+        if status == "Player 1 wins" + seat:
+            break
+        answer = next(stroke for stroke in light_lines(game.last_screen) if stroke not in strokes)
+        if status == "Player 1 to move (you)" + seat and not re.fullmatch(
+                r"Player 2 drew %d %d %d %d" % answer, game.last_screen[MESSAGE_ROW].rstrip()):
+            game.fail("%s: the message does not name the computer's stroke %s" % (level, digits(answer)))
+        strokes[answer] = 2
+        game.wait_screen("%s: the board shows both" % level, None, None, strokes)
+        if status == "Player 2 wins" + seat:
+            break
+    else:
+        game.fail("%s: no winner after 40 strokes" % level)
+    print("ok: %s: the game ended in a win after %d strokes" % (level, len(strokes)))
+    game.type("q")
+    game.wait_exit(0, "q after a game at %s" % level)
+
+
+def thinking_and_quit(terminal, program):
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30"])
+    game.wait_screen("the empty board", "Player 1 to move (you)   Player 2 is the computer (hard)", "", {})
+    game.key("Space")
+    sign = re.compile(r"Player 2 is thinking (.)  (\d+\.\d) / 30\.0 s   Player 2 is the computer \(hard\)")
+    seen = []
+
+    def thinking():
+        found = sign.fullmatch(game.screen()[STATUS_ROW].rstrip())
+        if found and (not seen or found.groups() != seen[-1]):
+            seen.append(found.groups())
+        return len(seen) >= 3 and len({s[0] for s in seen}) >= 2 and float(seen[-1][1]) > float(seen[0][1])
+    game.wait("a moving sign and the time so far out of the thinking time", thinking)
+    game.type("q")
+    started = time.monotonic()
+    game.wait_exit(0, "q while the computer thinks")
+    if time.monotonic() - started > 2:
+        game.fail("q took %.1f s while the computer thought" % (time.monotonic() - started))
+
+
+def mouse_and_sigterm(terminal, program):
+    game = Game(terminal, program, ["-i", "--lang=en"])
+    game.wait_screen("the empty board", "Player 1 to move", "", {})
+    row, column = dot_point(2, 1)
+    game.click(row, column + 4)
+    game.wait_screen("a click between dots (2, 1) and (3, 1) draws 2 1 3 1", "Player 2 to move",
+                     "Player 1 drew 2 1 3 1", {(2, 1, 3, 1): 1})
+    row, column = dot_point(0, 3)
+    game.click(row + 2, column + 1)
+    game.wait_screen("a click beside the line below (0, 3) draws 0 3 0 4", "Player 1 to move",
+                     "Player 2 drew 0 3 0 4", {(2, 1, 3, 1): 1, (0, 3, 0, 4): 2})
+    row, column = dot_point(2, 2)
+    game.click(row + 2, column + 4)
+    game.click(row, column)
+    game.click(2, 2)
+    game.type("0001")
+    game.wait_screen("clicks inside a square, on a dot and off the board draw nothing", "Player 2 to move",
+                     "Player 1 drew 0 0 0 1", {(2, 1, 3, 1): 1, (0, 3, 0, 4): 2, (0, 0, 0, 1): 1})
+    os.kill(game.pid(), 15)
+    game.wait_exit(128 + 15, "SIGTERM")
+
+
+def resize_and_sighup(terminal, program):
+    game = Game(terminal, program, ["-i", "--lang=en"])
+    game.type("1121")
+    game.wait_screen("a stroke", "Player 2 to move", "Player 1 drew 1 1 2 1", {(1, 1, 2, 1): 1})
+    terminal.run("resize-window", "-t", game.name, "-x", "70", "-y", "20")
+    game.wait("a smaller window asks for a larger one",
+              lambda: [line.rstrip() for line in game.screen()[:20]] == ["Please enlarge the window to 80 x 24"]
+              + [""] * 19)
+    terminal.run("resize-window", "-t", game.name, "-x", "100", "-y", "30")
+
+    def centred():
+        lines = terminal.run("capture-pane", "-p", "-t", game.name).split("\n")
+        return (len(lines) >= 30 and lines[3].rstrip() == " " * 10 + "Player 2 to move"
+                and board_part(lines, 3, 10) == board({(1, 1, 2, 1): 1}))
+    game.wait("a larger window centres the board", centred)
+    terminal.run("resize-window", "-t", game.name, "-x", str(WIDTH), "-y", str(HEIGHT))
+    game.wait_screen("back at 80 x 24", "Player 2 to move", "Player 1 drew 1 1 2 1", {(1, 1, 2, 1): 1})
+    os.kill(game.pid(), 1)
+    game.wait_exit(128 + 1, "SIGHUP")
+
+
+def texts_by_locale(terminal, program):
+    game = Game(terminal, program, ["-i"], locale="C.UTF-8")
+    game.wait_screen("a UTF-8 locale without --lang: Japanese", "\u30d7\u30ec\u30a4\u30e4\u30fc1\u306e\u756a"
+                     "\u3067\u3059", "", {})
+    game.type("q")
+    game.wait_exit(0, "q in Japanese")
+    game = Game(terminal, program, ["-i"], locale="C")
+    game.wait_screen("the C locale: English and ASCII lines", "Player 1 to move", "", {}, lines=ASCII_LINES,
+                     dot=ASCII_DOT)
+    game.type("1121")
+    game.wait_screen("Player 1's stroke as =", "Player 2 to move", None, {(1, 1, 2, 1): 1}, lines=ASCII_LINES,
+                     dot=ASCII_DOT)
+    game.key("C-d")
+    game.wait_exit(0, "Ctrl-D")
+
+
+def suspend_and_resume(terminal, program):
+    game = Game(terminal, program, ["-i", "--lang=en"], alone=True)
+    game.type("1121")
+    game.wait_screen("a stroke", "Player 2 to move", "Player 1 drew 1 1 2 1", {(1, 1, 2, 1): 1})
+    game.key("C-z")
+    game.wait("Ctrl-Z: the shell is back, the board gone",
+              lambda: any("Stopped" in line for line in game.screen())
+              and not any("Player" in line for line in game.last_screen))
+    game.type("fg")
+    game.key("Enter")
+    game.wait_screen("fg: the board drawn again", "Player 2 to move", "Player 1 drew 1 1 2 1", {(1, 1, 2, 1): 1})
+    game.type("4344")
+    game.wait_screen("and the game goes on", "Player 1 to move", "Player 2 drew 4 3 4 4",
+                     {(1, 1, 2, 1): 1, (4, 3, 4, 4): 2})
+    game.type("q")
+    game.wait_exit(0, "q after fg")
+
+
+SCENARIOS = {
+    "keys": game_by_keys,
+    "refusals": refusals_undo_and_rules,
+    "easy": lambda t, p: computer_game(t, p, "easy", 3),
+    "medium": lambda t, p: computer_game(t, p, "medium", 5),
+    "hard": lambda t, p: computer_game(t, p, "hard", 7),
+    "thinking": thinking_and_quit,
+    "mouse": mouse_and_sigterm,
+    "resize": resize_and_sighup,
+    "locale": texts_by_locale,
+    "suspend": suspend_and_resume,
+}
+
+
+def main():
+    args = sys.argv[1:]
+    if "--" not in args or args.index("--") + 1 == len(args):
+        print(__doc__)
+        return 2
+    program = args[args.index("--") + 1:]
+    options = args[:args.index("--")]
+    only = options[options.index("--only") + 1] if "--only" in options else None
+    tmux = shutil.which("tmux")
+    if tmux is None:
+        if os.environ.get("KANJI_DUEL_REQUIRE_TMUX") == "1":
+            print("FAIL: tmux is missing")
+            return 1
+        print("skipped: tmux is missing")
+        return SKIPPED
+    with tempfile.TemporaryDirectory(prefix="kanji-duel-full-screen-") as workdir:
+        terminal = Terminal(tmux, workdir)
+        try:
+            for name, scenario in SCENARIOS.items():
+                if only is None or name == only:
+                    print("== %s" % name)
+                    scenario(terminal, program)
+        except Failure as failure:
+            print("FAIL: %s" % failure)
+            return 1
+        finally:
+            terminal.kill_server()
+    print("full-screen terminal test passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,309 @@
+// The screen the full-screen game asks for: the board's cells with their
+// players, the cursor, the last stroke and the win; the status, message and
+// typed lines; the rules' pages; and the text underneath (UTF-8, widths,
+// wrapping).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tui/rules_pages.hpp"
+#include "tui/screen_builder.hpp"
+#include "tui/screen_text.hpp"
+
+namespace kanji {
+namespace {
+
+const Look kEnglishAscii{Language::english, &kEnglishWords, &kAsciiGlyphs};
+const Look kJapaneseLines{Language::japanese, &kJapaneseWords, &kLineGlyphs};
+
+// The row as UTF-8, trailing spaces dropped.
+std::string row(const Screen& screen, int r) { return encode_utf8(screen.row_text(r)); }
+
+// The board's part of a row: the columns left of the keys beside it.
+std::string board_row(const Screen& screen, int r) {
+  std::string text = row(screen, r).substr(0, kPanelLeft);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+void type(Session& session, const std::string& numbers) {
+  for (const char c : numbers) session.apply({Command::Kind::digit, Direction::up, c - '0'}, ScreenPoint{0, 0}, 1);
+}
+
+TEST(ScreenBuilder, StrokesShowWhoDrewThemAndTheLastIsBold) {
+  Session session(Seats{{false, false}});
+  type(session, "1121");
+  type(session, "1112");
+  type(session, "0001");
+  const Screen screen = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  // Dots every 8 columns from column 4 and every 4 rows from row 3, the
+  // coordinates above and to the left; Player 1's lines = and #, Player 2's - and |.
+  const std::vector<std::string> expected = {
+      "    0       1       2       3       4",
+      " 0  *       *       *       *       *",
+      "    #",
+      "    #",
+      "    #",
+      " 1  *       *=======*       *       *",
+      "            |",
+      "            |",
+      "            |",
+      " 2  *       *       *       *       *",
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(board_row(screen, kBoardTop - 1 + static_cast<int>(i)), expected[i]) << "row " << i;
+  }
+  for (int r = kBoardTop + 2 * kUnitRows + 1; r < kTypedRow; ++r) {
+    EXPECT_EQ(board_row(screen, r).find_first_not_of(" *01234"), std::string::npos) << "row " << r;
+  }
+  const ScreenPoint horizontal = dot_point(1, 1);
+  for (int c = 1; c < kUnitColumns; ++c) {
+    const Cell& cell = screen.at(horizontal.row, horizontal.column + c);
+    EXPECT_EQ(cell.ink, Ink::player_one);
+    EXPECT_EQ(cell.marks, 0);
+  }
+  const ScreenPoint vertical = dot_point(1, 1);
+  for (int r = 1; r < kUnitRows; ++r) {
+    const Cell& cell = screen.at(vertical.row + r, vertical.column);
+    EXPECT_EQ(cell.ink, Ink::player_two);
+    EXPECT_EQ(cell.marks, 0);
+  }
+  // The last stroke, 0 0 0 1, is bold, and the cursor stands on it.
+  const ScreenPoint last = dot_point(0, 0);
+  for (int r = 1; r < kUnitRows; ++r) EXPECT_EQ(screen.at(last.row + r, last.column).marks, kBold | kReverse);
+  EXPECT_EQ(row(screen, kStatusRow), "Player 2 to move");
+  EXPECT_EQ(row(screen, kMessageRow), "Player 1 drew 0 0 0 1");
+}
+
+TEST(ScreenBuilder, TheCursorOnAnEmptyPlaceShowsTheMover) {
+  Session session(Seats{{false, false}});
+  const Screen screen = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  EXPECT_EQ(board_row(screen, kBoardTop + 2 * kUnitRows), " 2  *       *.......*       *       *");
+  const ScreenPoint from = dot_point(1, 2);
+  EXPECT_EQ(screen.at(from.row, from.column + 3).marks, kReverse);
+  EXPECT_EQ(screen.at(from.row, from.column + 3).ink, Ink::player_one);
+  EXPECT_EQ(screen.at(from.row, from.column).marks, 0) << "the dots are not the cursor";
+}
+
+TEST(ScreenBuilder, AWinHighlightsTheKanjiAndOffersANewGame) {
+  Session session(Seats{{false, false}});
+  // 下 upright at the top left by Player 1; Player 2's 4 3 4 4 lies apart.
+  for (const char* numbers : {"0010", "4344", "1020", "0414", "1011", "3444", "1112", "0001", "1121"}) {
+    type(session, numbers);
+  }
+  ASSERT_TRUE(session.match().over());
+  const Screen screen = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  EXPECT_EQ(row(screen, kStatusRow), "Player 1 wins");
+  EXPECT_EQ(row(screen, kMessageRow), "n: new game   q: quit");
+  const Move kanji[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {1, 0, 1, 1}, {1, 1, 1, 2}, {1, 1, 2, 1}};
+  for (const Move& stroke : kanji) {
+    const StrokeCells cells = stroke_cells(stroke);
+    for (int i = 0; i < cells.count; ++i) {
+      EXPECT_NE(screen.at(cells.cells[static_cast<std::size_t>(i)].row, cells.cells[static_cast<std::size_t>(i)].column)
+                        .marks &
+                    kReverse,
+                0);
+    }
+    EXPECT_NE(screen.at(dot_point(stroke.x2, stroke.y2).row, dot_point(stroke.x2, stroke.y2).column).marks & kReverse,
+              0);
+  }
+  for (const Move& other : {Move{0, 0, 0, 1}, Move{4, 3, 4, 4}}) {
+    const ScreenPoint cell = stroke_cells(other).cells[0];
+    EXPECT_EQ(screen.at(cell.row, cell.column).marks & kReverse, 0) << "no cursor and no highlight elsewhere";
+  }
+  EXPECT_EQ(screen.at(dot_point(4, 4).row, dot_point(4, 4).column).marks, 0);
+}
+
+TEST(ScreenBuilder, TheStatusLineSaysWhoseTurnAndWhoIsTheComputer) {
+  using std::chrono::milliseconds;
+  const struct {
+    const char* about;
+    Seats seats;
+    const char* typed;
+    std::optional<std::chrono::nanoseconds> thinking;
+    const Look* look;
+    const char* status;
+  } cases[] = {
+      {"two people", {{false, false}}, "", std::nullopt, &kEnglishAscii, "Player 1 to move"},
+      {"your turn",
+       {{false, true}, Level::hard},
+       "",
+       std::nullopt,
+       &kEnglishAscii,
+       "Player 1 to move (you)   Player 2 is the computer (hard)"},
+      {"the computer thinks",
+       {{false, true}, Level::medium, milliseconds(1500)},
+       "0010",
+       milliseconds(1450),
+       &kEnglishAscii,
+       "Player 2 is thinking -  1.4 / 1.5 s   Player 2 is the computer (medium)"},
+      {"by nodes, no time to reach",
+       {{true, false}, Level::hard, milliseconds(1000), 5000},
+       "",
+       milliseconds(230),
+       &kEnglishAscii,
+       "Player 1 is thinking -  0.2 s   Player 1 is the computer (hard)"},
+      {"both",
+       {{true, true}, Level::easy, milliseconds(200)},
+       "",
+       milliseconds(0),
+       &kEnglishAscii,
+       "Player 1 is thinking |  0.0 / 0.2 s   Both players are computers (easy)"},
+      {"Japanese",
+       {{false, true}, Level::easy},
+       "",
+       std::nullopt,
+       &kJapaneseLines,
+       "\u30D7\u30EC\u30A4\u30E4\u30FC1\u306E\u756A\u3067\u3059 (\u3042\u306A\u305F)   "
+       "\u30D7\u30EC\u30A4\u30E4\u30FC2\u306F\u30B3\u30F3\u30D4\u30E5\u30FC\u30BF\u30FC(\u521D\u7D1A)"},
+      {"Japanese thinking sign",
+       {{true, false}, Level::hard, milliseconds(1000)},
+       "",
+       milliseconds(150),
+       &kJapaneseLines,
+       "\u30D7\u30EC\u30A4\u30E4\u30FC1\u304C\u8003\u3048\u4E2D \u2819  0.1 / 1.0 "
+       "\u79D2   \u30D7\u30EC\u30A4\u30E4\u30FC1\u306F\u30B3\u30F3\u30D4\u30E5\u30FC\u30BF\u30FC(\u4E0A\u7D1A)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.about);
+    Session session(c.seats);
+    type(session, c.typed);
+    const Screen screen = build_screen(session, *c.look, kFrameRows, kFrameColumns, c.thinking);
+    EXPECT_EQ(row(screen, kStatusRow), c.status);
+  }
+}
+
+TEST(ScreenBuilder, TheMessageAndTypedLinesSayWhatHappened) {
+  Session session(Seats{{false, false}});
+  type(session, "0020");
+  type(session, "11");
+  const Screen screen = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  EXPECT_EQ(row(screen, kMessageRow), "Not between neighbouring dots: 0 0 2 0");
+  EXPECT_EQ(row(screen, kTypedRow), "Typed: 1 1 _ _");
+  type(session, "21");
+  type(session, "2111");
+  const Screen again = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  EXPECT_EQ(row(again, kMessageRow), "Already drawn: 1 1 2 1");
+  EXPECT_EQ(row(again, kTypedRow), "");
+}
+
+TEST(ScreenBuilder, TheFrameIsCentredAndASmallWindowAsksForMore) {
+  Session session(Seats{{false, false}});
+  const Screen large = build_screen(session, kEnglishAscii, kFrameRows + 6, kFrameColumns + 20, std::nullopt);
+  EXPECT_EQ(row(large, 3), std::string(10, ' ') + "Player 1 to move");
+  for (const auto& [rows, columns] : {std::pair{kFrameRows - 1, kFrameColumns}, std::pair{kFrameRows, 40}}) {
+    const Screen small = build_screen(session, kEnglishAscii, rows, columns, std::nullopt);
+    EXPECT_EQ(row(small, 0),
+              std::string("Please enlarge the window to 80 x 24").substr(0, static_cast<std::size_t>(columns)));
+    for (int r = 1; r < rows; ++r) EXPECT_EQ(row(small, r), "") << "row " << r;
+  }
+}
+
+// Nothing is cut at the frame's edge: every row reads the same in the
+// 80 x 24 frame as in a window 40 columns wider, in both languages, for the
+// widest states (the computer thinking at its longest-named level).
+TEST(ScreenBuilder, EverythingFitsTheFrame) {
+  using std::chrono::milliseconds;
+  const struct {
+    const char* about;
+    Seats seats;
+    const char* typed;
+    std::optional<std::chrono::nanoseconds> thinking;
+  } states[] = {
+      {"two people, a refusal", {{false, false}}, "0020", std::nullopt},
+      {"the computer thinks", {{false, true}, Level::medium, milliseconds(3600000)}, "0010", milliseconds(3599900)},
+      {"the computer won", {{true, false}, Level::medium, milliseconds(1000)}, "", std::nullopt},
+      {"both computers", {{true, true}, Level::medium, milliseconds(3600000)}, "", milliseconds(3599900)},
+      {"typing", {{false, true}, Level::medium}, "000", std::nullopt},
+  };
+  for (const Look* look : {&kEnglishAscii, &kJapaneseLines}) {
+    for (const auto& state : states) {
+      SCOPED_TRACE(state.about);
+      Session session(state.seats);
+      type(session, state.typed);
+      const Screen frame = build_screen(session, *look, kFrameRows, kFrameColumns, state.thinking);
+      const Screen wide = build_screen(session, *look, kFrameRows, kFrameColumns + 40, state.thinking);
+      for (int r = 0; r < kFrameRows; ++r) {
+        const std::u32string wider = wide.row_text(r);
+        EXPECT_EQ(encode_utf8(frame.row_text(r)), encode_utf8(wider.substr(wider.empty() ? 0 : 20))) << "row " << r;
+      }
+    }
+  }
+}
+
+TEST(RulesPages, TheRulesArePagedToTheWindow) {
+  const auto pages = rules_pages(Language::english, kFrameColumns, kFrameRows - 1);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(encode_utf8(pages[0][0]), "[How to play]");
+  EXPECT_EQ(pages[0].size(), 23u);
+  // The example's grid, with the stroke 1 1 2 1, follows the example text.
+  const std::vector<std::string> grid_top = {"  0   1   2   3   4", "0 *   *   *   *   *", "", "1 *   *---*   *   *"};
+  for (std::size_t i = 0; i < grid_top.size(); ++i) EXPECT_EQ(encode_utf8(pages[0][7 + i]), grid_top[i]);
+  EXPECT_EQ(encode_utf8(pages[1].back()), std::string(kShapePicture.back()));
+  Session session(Seats{{false, false}});
+  session.apply({Command::Kind::rules}, ScreenPoint{0, 0}, 2);
+  const Screen first = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  EXPECT_EQ(row(first, 0), "[How to play]");
+  EXPECT_EQ(row(first, kFrameRows - 1), "Page 1 of 2: any key for the next");
+  session.apply({Command::Kind::draw}, ScreenPoint{0, 0}, 2);
+  const Screen second = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  EXPECT_EQ(row(second, kFrameRows - 1), "Page 2 of 2: any key for the board");
+  EXPECT_EQ(rules_page_count(Language::english, kFrameRows, kFrameColumns), 2);
+  EXPECT_EQ(rules_page_count(Language::english, 60, kFrameColumns), 1);
+}
+
+TEST(RulesPages, JapaneseLinesAreWrappedToTheWidth) {
+  const std::vector<std::u32string> lines = rules_lines(Language::japanese, kFrameColumns);
+  for (const std::u32string& line : lines) EXPECT_LE(display_width(line), kFrameColumns) << encode_utf8(line);
+  // The example text is wider than 80 columns: it takes two lines, cut at
+  // a space, and all of it is there; the example's grid follows it.
+  const std::u32string example = decode_utf8(rules_texts(Language::japanese, TextEncoding::utf8).example);
+  ASSERT_GT(display_width(example), kFrameColumns);
+  std::size_t first = 0;
+  while (first < lines.size() && lines[first].substr(0, 3) != example.substr(0, 3)) ++first;
+  ASSERT_LT(first + 3, lines.size());
+  EXPECT_EQ(lines[first] + U" " + lines[first + 1], example);
+  EXPECT_EQ(encode_utf8(lines[first + 2]), "");
+  EXPECT_EQ(encode_utf8(lines[first + 3]), "  0   1   2   3   4");
+}
+
+TEST(ScreenText, DecodesMeasuresAndWraps) {
+  EXPECT_EQ(decode_utf8("a\xE5\xB1\xB1"), U"a\u5C71");
+  const struct {
+    const char* about;
+    std::string bytes;
+    std::u32string text;
+  } bad[] = {
+      {"a lone continuation byte", "\x80z", U"\uFFFDz"},
+      {"a cut sequence", "\xE5\xB1", U"\uFFFD\uFFFD"},
+      {"an overlong form", "\xC0\x80", U"\uFFFD\uFFFD"},
+      {"a surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& c : bad) EXPECT_EQ(decode_utf8(c.bytes), c.text) << c.about;
+  for (const std::u32string& text : {std::u32string(U"a\u5C71\u2501\U0001F600")}) {
+    EXPECT_EQ(decode_utf8(encode_utf8(text)), text);
+  }
+  EXPECT_EQ(display_width(U"ab"), 2);
+  EXPECT_EQ(display_width(U"\u5C71\u30FC\uFF08"), 6) << "kanji, the long vowel mark, a fullwidth bracket";
+  EXPECT_EQ(display_width(U"\u2501\u2503\u25CF"), 3) << "the board's lines and dots are narrow";
+  const struct {
+    std::u32string text;
+    int width;
+    std::vector<std::u32string> lines;
+  } wraps[] = {
+      {U"aaa bbb ccc", 7, {U"aaa bbb", U"ccc"}},
+      {U"aaa bbb ccc", 8, {U"aaa bbb", U"ccc"}},
+      {U"abcdefgh", 3, {U"abc", U"def", U"gh"}},
+      {U"\u3042\u3044\u3046\u3048\u304A", 5, {U"\u3042\u3044", U"\u3046\u3048", U"\u304A"}},
+      {U"\u3042\u3044\u3046\u3002\u3048\u304A\u304B\u304D\u304F\u3051\u3053",
+       10,
+       {U"\u3042\u3044\u3046\u3002", U"\u3048\u304A\u304B\u304D\u304F", U"\u3051\u3053"}},
+      {U"ab cdefghij", 8, {U"ab cdefg", U"hij"}},
+      {U"", 5, {U""}},
+      {U"fits", 4, {U"fits"}},
+  };
+  for (const auto& w : wraps) EXPECT_EQ(wrap_to_width(w.text, w.width), w.lines) << encode_utf8(w.text);
+}
+
+}  // namespace
+}  // namespace kanji

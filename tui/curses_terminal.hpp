@@ -1,0 +1,60 @@
+// The terminal under curses: set up for the full screen, drawn from a Screen,
+// read as Keys, and put back as it was.
+#pragma once
+
+#include <optional>
+
+#include "tui/keys.hpp"
+#include "tui/screen.hpp"
+
+// curses' own name for one terminal it drives (SCREEN).
+struct screen;
+
+namespace kanji {
+
+class CursesTerminal {
+ public:
+  // Takes over the terminal of standard input and output: the locale of
+  // the environment for wide characters, keys one at a time without echo,
+  // the arrow keys and the mouse, the colours where there are any, no
+  // visible cursor. Throws std::runtime_error when curses cannot drive the
+  // terminal (such as an unknown TERM).
+  CursesTerminal();
+  // Puts the terminal back as it was, the normal screen included.
+  ~CursesTerminal();
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  struct Size {
+    int rows;
+    int columns;
+  };
+  Size size() const;
+
+  // Shows `screen`; curses sends only the cells that changed. Throws
+  // IoFailure when the terminal no longer takes output.
+  void draw(const Screen& screen);
+
+  // Puts the terminal back and stops the program (Ctrl-Z); once it is
+  // continued, takes the terminal over again, and the next draw repaints
+  // every cell.
+  void suspend();
+
+  struct Read {
+    std::optional<Key> key;
+    bool end_of_input = false;
+  };
+  // The next key, waiting at most `timeout_ms` for one: nothing when none
+  // came in time or a signal came first; end_of_input when the input has
+  // ended or failed.
+  Read read_key(int timeout_ms);
+
+ private:
+  // A key that curses has already, without waiting.
+  std::optional<Key> take_key();
+
+  ::screen* screen_;
+  bool colours_ = false;
+};
+
+}  // namespace kanji

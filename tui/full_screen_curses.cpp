@@ -1,0 +1,80 @@
+// The full-screen game's loop: draw the state, wait for a key or the
+// computer's stroke, carry it out; until q, the end of input or a signal.
+#include <chrono>
+#include <optional>
+
+#include "io/platform.hpp"
+#include "tui/computer_turn.hpp"
+#include "tui/curses_terminal.hpp"
+#include "tui/full_screen.hpp"
+#include "tui/screen_builder.hpp"
+#include "tui/session.hpp"
+
+namespace kanji {
+
+namespace {
+
+// How long a wait for a key lasts: while the computer thinks, one frame of
+// its sign; otherwise long, as a key, a resize or a signal ends it early.
+constexpr int kThinkingWaitMs = static_cast<int>(kSpinnerFrame.count());
+constexpr int kIdleWaitMs = 500;
+
+Look look_of_terminal(const std::optional<Language>& chosen) {
+  const LocaleCharset charset = locale_charset();
+  const Language language = chosen.value_or(charset == LocaleCharset::other ? Language::english : Language::japanese);
+  return {language, &words_for(language), charset == LocaleCharset::utf8 ? &kLineGlyphs : &kAsciiGlyphs};
+}
+
+// The computer's part of a loop's turn: a search that the match has left
+// behind is abandoned, a finished one plays its stroke, and one starts when
+// the computer is to move.
+void step_computer(ComputerTurn& turn, Session& session) {
+  if (turn.running() && (turn.generation() != session.generation() || !session.computer_to_move())) turn.abandon();
+  if (turn.running()) {
+    if (const std::optional<Move> stroke = turn.result()) session.computer_drew(*stroke);
+  }
+  if (!turn.running() && session.computer_to_move()) turn.start(session.match(), session.generation());
+}
+
+// Plays until the session quits or the input ends (0), or an ending signal
+// comes (its number).
+int play(CursesTerminal& terminal, Session& session, const Look& look, std::optional<ComputerTurn>& turn) {
+  for (;;) {
+    if (const int signal = caught_ending_signal()) return signal;
+    if (take_terminal_stop()) terminal.suspend();
+    if (turn) step_computer(*turn, session);
+    const CursesTerminal::Size size = terminal.size();
+    const bool thinking = turn && turn->running();
+    terminal.draw(build_screen(session, look, size.rows, size.columns,
+                               thinking ? std::optional<std::chrono::nanoseconds>(turn->elapsed()) : std::nullopt));
+    const CursesTerminal::Read read = terminal.read_key(thinking ? kThinkingWaitMs : kIdleWaitMs);
+    if (read.end_of_input) return 0;
+    if (!read.key) continue;
+    session.apply(command_for(*read.key, session.typing()), frame_origin(size.rows, size.columns),
+                  rules_page_count(look.language, size.rows, size.columns));
+    if (session.quit()) return 0;
+  }
+}
+
+}  // namespace
+
+bool full_screen_available() { return true; }
+
+int run_full_screen(const FullScreenSettings& settings) {
+  catch_ending_signals();
+  const Look look = look_of_terminal(settings.language);
+  const ComputerSettings& computer = settings.computer_settings;
+  Session session(Seats{settings.computer, computer.level, computer.think, computer.nodes});
+  std::optional<ComputerTurn> turn;
+  if (session.seats().any()) turn.emplace(computer);
+  int signal = 0;
+  {
+    CursesTerminal terminal;
+    signal = play(terminal, session, look, turn);
+    // The search stops before the terminal is put back.
+    turn.reset();
+  }
+  return signal != 0 ? end_by_signal(signal) : 0;
+}
+
+}  // namespace kanji

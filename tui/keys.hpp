@@ -1,0 +1,60 @@
+// What the player does, as the front end reads it: keys and clicks, and the
+// command each one gives. The terminal's own codes become a Key elsewhere.
+#pragma once
+
+#include "tui/board_layout.hpp"
+#include "tui/cursor.hpp"
+
+namespace kanji {
+
+// One event from the terminal.
+struct Key {
+  enum class Kind {
+    character,  // `character` holds it
+    up,
+    down,
+    left,
+    right,
+    enter,
+    backspace,
+    click,   // the first mouse button went down at `point`, in window coordinates
+    resize,  // the window changed size
+  };
+  Kind kind;
+  char32_t character = 0;
+  ScreenPoint point{0, 0};
+};
+
+// What a key asks the front end to do.
+struct Command {
+  enum class Kind {
+    none,         // no key at all, such as a mouse button let go
+    other,        // a key that has no command of its own
+    move_cursor,  // `direction`
+    draw,         // the stroke under the cursor
+    digit,        // `digit`, one number of a typed stroke
+    separator,    // a space or Enter between typed numbers
+    erase,        // the last typed number
+    clear,        // every typed number
+    click,        // `point`, in window coordinates
+    undo,
+    new_game,
+    rules,
+    quit,
+    redraw,
+  };
+  Kind kind;
+  Direction direction = Direction::up;
+  int digit = 0;
+  ScreenPoint point{0, 0};
+};
+
+// The command of `key`: the arrows and h j k l move, Space and Enter draw
+// (or separate typed numbers, `typing` being true when some are typed), a
+// digit is typed, Backspace erases one and Escape all of them, a click
+// draws, u undoes, n starts a new game, ? shows the rules, q and Ctrl-D
+// quit, and a resize redraws. Letters count in either case. Every other key
+// is `other`, which turns a page of the rules; a character 0 is no key.
+Command command_for(const Key& key, bool typing);
+
+}  // namespace kanji

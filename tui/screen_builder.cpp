@@ -1,0 +1,233 @@
+// Laying out the screen from the state of the game.
+#include "tui/screen_builder.hpp"
+
+#include <string>
+
+#include "core/notation.hpp"
+#include "tui/rules_pages.hpp"
+#include "tui/screen_text.hpp"
+
+namespace kanji {
+
+namespace {
+
+// The rules' last line says which key goes on.
+int rules_height(int rows) { return rows > 1 ? rows - 1 : 1; }
+
+std::size_t index_of(Player player) { return player == Player::one ? 0 : 1; }
+
+Ink ink_of(Player player) { return player == Player::one ? Ink::player_one : Ink::player_two; }
+
+std::string_view name_of(Player player, const Words& words) {
+  return player == Player::one ? words.player_one : words.player_two;
+}
+
+std::string_view level_name(Level level, const Words& words) {
+  switch (level) {
+    case Level::easy:
+      return words.easy;
+    case Level::medium:
+      return words.medium;
+    case Level::hard:
+      return words.hard;
+  }
+  return words.hard;
+}
+
+// Seconds with one decimal, rounded down: "0.4".
+std::string seconds_text(std::chrono::nanoseconds time) {
+  const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(time).count() / 100;
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string status_line(const Session& session, const Look& look, std::optional<std::chrono::nanoseconds> thinking) {
+  const Words& words = *look.words;
+  const Seats& seats = session.seats();
+  const Match& match = session.match();
+  std::string status;
+  if (const std::optional<Win>& win = match.win()) {
+    status = fill(words.wins, {name_of(win->winner, words)});
+  } else if (thinking && session.computer_to_move()) {
+    const std::u32string_view spinner = look.glyphs->spinner;
+    const auto frame = static_cast<std::size_t>(*thinking / kSpinnerFrame) % spinner.size();
+    const std::string sign = encode_utf8(spinner.substr(frame, 1));
+    const std::string elapsed = seconds_text(*thinking);
+    status = seats.nodes != 0
+                 ? fill(words.thinking_nodes, {name_of(match.to_move(), words), sign, elapsed})
+                 : fill(words.thinking, {name_of(match.to_move(), words), sign, elapsed, seconds_text(seats.think)});
+  } else {
+    status = fill(words.to_move, {name_of(match.to_move(), words)});
+    if (seats.any() && !seats.plays(match.to_move())) status += " " + std::string(words.you);
+  }
+  if (seats.computer[0] && seats.computer[1]) {
+    status += "   " + fill(words.both_computer, {level_name(seats.level, words)});
+  } else if (seats.any()) {
+    const Player computer = seats.plays(Player::one) ? Player::one : Player::two;
+    status += "   " + fill(words.is_computer, {name_of(computer, words), level_name(seats.level, words)});
+  }
+  return status;
+}
+
+std::string message_line(const Session& session, const Words& words) {
+  const Notice& notice = session.notice();
+  if (session.match().over() && notice.kind != Notice::Kind::game_over) return std::string(words.after_win);
+  switch (notice.kind) {
+    case Notice::Kind::none:
+      return {};
+    case Notice::Kind::drew:
+      return fill(words.drew, {name_of(notice.player, words), move_text(notice.stroke)});
+    case Notice::Kind::already_drawn:
+      return fill(words.already_drawn, {move_text(notice.stroke)});
+    case Notice::Kind::not_neighbours:
+      return fill(words.not_neighbours, {move_text(notice.stroke)});
+    case Notice::Kind::off_grid:
+      return fill(words.off_grid, {move_text(notice.stroke)});
+    case Notice::Kind::game_over:
+      return std::string(words.game_over);
+    case Notice::Kind::wait_for_computer:
+      return std::string(words.wait_for_computer);
+    case Notice::Kind::nothing_to_take_back:
+      return std::string(words.nothing_to_take_back);
+    case Notice::Kind::taken_back:
+      return std::string(words.taken_back);
+    case Notice::Kind::new_game:
+      return std::string(words.new_game);
+  }
+  return {};
+}
+
+// "1 1 _ _": the numbers typed so far and a blank for each still to come.
+std::string typed_line(const Session& session, const Words& words) {
+  if (session.typed().empty()) return {};
+  std::string numbers;
+  for (int i = 0; i < kTypedNumbers; ++i) {
+    if (i > 0) numbers += ' ';
+    numbers += i < static_cast<int>(session.typed().size())
+                   ? static_cast<char>('0' + session.typed()[static_cast<std::size_t>(i)])
+                   : '_';
+  }
+  return fill(words.typed, {numbers});
+}
+
+ScreenPoint offset(const ScreenPoint& point, const ScreenPoint& origin) {
+  return {point.row + origin.row, point.column + origin.column};
+}
+
+char32_t line_glyph(const Move& stroke, std::size_t player, const Glyphs& glyphs) {
+  return stroke.y1 == stroke.y2 ? glyphs.horizontal[player] : glyphs.vertical[player];
+}
+
+// Sets the cells of `stroke` to `glyph` in `ink` with `marks`.
+void paint_stroke(Screen& screen, const ScreenPoint& origin, const Move& stroke, char32_t glyph, Ink ink,
+                  std::uint8_t marks) {
+  const StrokeCells cells = stroke_cells(stroke);
+  for (int i = 0; i < cells.count; ++i) {
+    screen.at(offset(cells.cells[static_cast<std::size_t>(i)], origin)) = Cell{glyph, ink, marks};
+  }
+}
+
+void add_marks(Screen& screen, const ScreenPoint& origin, const Move& stroke, std::uint8_t marks) {
+  const StrokeCells cells = stroke_cells(stroke);
+  for (int i = 0; i < cells.count; ++i)
+    screen.at(offset(cells.cells[static_cast<std::size_t>(i)], origin)).marks |= marks;
+}
+
+void draw_board(Screen& screen, const ScreenPoint& origin, const Session& session, const Glyphs& glyphs) {
+  const Match& match = session.match();
+  for (int i = 0; i < kGridSize; ++i) {
+    const std::u32string number(1, digit_character(i));
+    const ScreenPoint column_number = offset(dot_point(i, 0), origin);
+    screen.write(column_number.row - 1, column_number.column, number);
+    const ScreenPoint row_number = offset(dot_point(0, i), origin);
+    screen.write(row_number.row, row_number.column - kCoordinateGap, number);
+    for (int x = 0; x < kGridSize; ++x) screen.at(offset(dot_point(x, i), origin)).glyph = glyphs.dot;
+  }
+  for (int i = 0; i < match.stroke_count(); ++i) {
+    const PlayedStroke played = match.stroke(i);
+    const bool last = i + 1 == match.stroke_count();
+    paint_stroke(screen, origin, played.stroke, line_glyph(played.stroke, index_of(played.player), glyphs),
+                 ink_of(played.player), last ? kBold : 0);
+  }
+  if (const std::optional<Win>& win = match.win()) {
+    for (int i = 0; i < win->stroke_count; ++i) {
+      const Move& stroke = win->strokes[static_cast<std::size_t>(i)];
+      add_marks(screen, origin, stroke, kReverse);
+      screen.at(offset(dot_point(stroke.x1, stroke.y1), origin)).marks |= kReverse;
+      screen.at(offset(dot_point(stroke.x2, stroke.y2), origin)).marks |= kReverse;
+    }
+    return;
+  }
+  if (session.computer_to_move()) return;
+  const Move place = session.cursor().stroke();
+  if (match.drawn_by(place)) {
+    add_marks(screen, origin, place, kReverse);
+  } else {
+    paint_stroke(screen, origin, place, place.y1 == place.y2 ? glyphs.cursor_horizontal : glyphs.cursor_vertical,
+                 ink_of(match.to_move()), kReverse);
+  }
+}
+
+void draw_panel(Screen& screen, const ScreenPoint& origin, const Session& session, const Look& look) {
+  const Words& words = *look.words;
+  const Seats& seats = session.seats();
+  int row = origin.row + kPanelTop;
+  const int column = origin.column + kPanelLeft;
+  for (const Player player : {Player::one, Player::two}) {
+    std::u32string legend(4, look.glyphs->horizontal[index_of(player)]);
+    std::string who(name_of(player, words));
+    if (seats.plays(player)) {
+      who = fill(words.legend_computer, {who, level_name(seats.level, words)});
+    } else if (seats.any()) {
+      who += " " + std::string(words.you);
+    }
+    screen.write(row, column, legend + U" " + decode_utf8(who), ink_of(player), kBold);
+    ++row;
+  }
+  ++row;
+  for (const std::string_view line : {words.keys_move, words.keys_draw, words.keys_mouse, words.keys_type,
+                                      words.keys_undo_new, words.keys_rules_quit}) {
+    screen.write(row++, column, decode_utf8(line));
+  }
+}
+
+Screen rules_screen(const Session& session, const Look& look, int rows, int columns) {
+  Screen screen(rows, columns);
+  const auto pages = rules_pages(look.language, columns, rules_height(rows));
+  const auto page = static_cast<std::size_t>(session.rules_page()) < pages.size()
+                        ? static_cast<std::size_t>(session.rules_page())
+                        : pages.size() - 1;
+  int row = 0;
+  for (const std::u32string& line : pages[page]) screen.write(row++, 0, line);
+  const bool last = page + 1 == pages.size();
+  const std::string footer = fill(last ? look.words->rules_back : look.words->rules_next,
+                                  {std::to_string(page + 1), std::to_string(pages.size())});
+  screen.write(rows - 1, 0, decode_utf8(footer), Ink::normal, kReverse);
+  return screen;
+}
+
+}  // namespace
+
+int rules_page_count(Language language, int rows, int columns) {
+  return static_cast<int>(rules_pages(language, columns > 0 ? columns : 1, rules_height(rows)).size());
+}
+
+Screen build_screen(const Session& session, const Look& look, int rows, int columns,
+                    std::optional<std::chrono::nanoseconds> thinking) {
+  const std::optional<ScreenPoint> origin = frame_origin(rows, columns);
+  if (!origin) {
+    Screen screen(rows, columns);
+    screen.write(0, 0, decode_utf8(look.words->too_small));
+    return screen;
+  }
+  if (session.showing_rules()) return rules_screen(session, look, rows, columns);
+  Screen screen(rows, columns);
+  screen.write(origin->row + kStatusRow, origin->column, decode_utf8(status_line(session, look, thinking)), Ink::normal,
+               kBold);
+  draw_board(screen, *origin, session, *look.glyphs);
+  draw_panel(screen, *origin, session, look);
+  screen.write(origin->row + kTypedRow, origin->column, decode_utf8(typed_line(session, *look.words)));
+  screen.write(origin->row + kMessageRow, origin->column, decode_utf8(message_line(session, *look.words)));
+  return screen;
+}
+
+}  // namespace kanji
