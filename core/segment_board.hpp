@@ -23,13 +23,12 @@ struct SegmentBoard {
 // The game's only board: zero at process start, kept for the whole process.
 extern SegmentBoard segment_board;
 
-// Whether the cell `cell` (0 to kBoardCells - 1) is drawn: the one test of
-// a drawn segment, for a move and for a single cell alike.
+// Whether the cell `cell` (0 to kBoardCells - 1) is drawn: it holds
+// kDrawnCell. The one test of a drawn segment, for a move and for a single
+// cell alike; any other value counts as not drawn.
 inline bool cell_drawn(const SegmentBoard& board, int cell) {
   assert(cell >= 0 && cell < kBoardCells);
-  const std::int32_t value = board.cells[static_cast<std::size_t>(cell)];
-  assert(value == kEmptyCell || value == kDrawnCell);
-  return value == kDrawnCell;
+  return board.cells[static_cast<std::size_t>(cell)] == kDrawnCell;
 }
 
 // These take a legal move in normal form (validate_move gave true).
