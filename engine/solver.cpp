@@ -152,24 +152,27 @@ SafeReplies replies_of(const Node& node) {
 // the same key differ only in strokes that no longer matter, and so have the
 // same value. Of the four rotations of the key, the one with the smallest
 // drawn part, then the smallest safe part; only rotations that tie on the
-// drawn part need their safe part turned.
-TableKey table_key(const Node& node) {
+// drawn part need their safe part turned. `turns` gets the quarter turns
+// that take the position to its key.
+TableKey table_key(const Node& node, int& turns) {
   std::array<std::uint64_t, kTurns> drawn{};
-  for (std::size_t turns = 0; turns < kTurns; ++turns) {
-    drawn[turns] = node.turned.sets[turns] & node.live_segments.sets[turns];
-  }
+  for (std::size_t t = 0; t < kTurns; ++t) drawn[t] = node.turned.sets[t] & node.live_segments.sets[t];
   TableKey best{node.safe, drawn[0]};
-  for (std::size_t turns = 1; turns < kTurns; ++turns) {
-    if (drawn[turns] > best.drawn) continue;
-    if (drawn[turns] < best.drawn) {
-      best.drawn = drawn[turns];
-      best.safe = rotate(node.safe, static_cast<int>(turns));
-      continue;
+  turns = 0;
+  for (std::size_t t = 1; t < kTurns; ++t) {
+    if (drawn[t] > best.drawn) continue;
+    const std::uint64_t safe = rotate(node.safe, static_cast<int>(t));
+    if (drawn[t] < best.drawn || safe < best.safe) {
+      best = TableKey{safe, drawn[t]};
+      turns = static_cast<int>(t);
     }
-    const std::uint64_t safe = rotate(node.safe, static_cast<int>(turns));
-    if (safe < best.safe) best.safe = safe;
   }
   return best;
+}
+
+// A segment of the position in its key's turn.
+int in_key_turn(int segment, int turns) {
+  return lowest_bit(kTurnedSegments[static_cast<std::size_t>(turns)][static_cast<std::size_t>(segment)]);
 }
 
 // The clock and the stop flag; the node limit is counted where nodes are.
@@ -185,7 +188,8 @@ class Search {
       : table_(table), limits_(limits), stats_(stats) {}
 
   // The value for the player to move in a safe position with this key.
-  Value value_of(const Node& node, const TableKey& key) {
+  // `turns` takes the position to its key.
+  Value value_of(const Node& node, const TableKey& key, int turns) {
     if (++stats_.nodes >= limits_.node_limit) out_of_time_ = true;
     if (stats_.nodes % kNodesPerClockCheck == 0 && out_of_limits(limits_)) out_of_time_ = true;
     if (out_of_time_) return Value::unknown;
@@ -201,31 +205,35 @@ class Search {
     // the opponent, which saves the search of all strokes ordered before it.
     std::array<Node, kSegmentCount> children;
     std::array<TableKey, kSegmentCount> keys{};
+    std::array<int, kSegmentCount> key_turns{};
     for (int i = 0; i < order.count; ++i) {
       const std::size_t at = static_cast<std::size_t>(i);
       const OrderedStroke& stroke = order.strokes[at];
       children[at] = make_node(turned_with(node.turned, stroke.segment), stroke.safe_after, &node);
-      keys[at] = table_key(children[at]);
+      keys[at] = table_key(children[at], key_turns[at]);
       table_.prefetch(keys[at]);
     }
     for (int i = 0; i < order.count; ++i) {
       bool opponent_wins = true;
       if (table_.probe(keys[static_cast<std::size_t>(i)], opponent_wins) && !opponent_wins) {
-        table_.store(key, true, stats_.nodes - first_node + 1);
+        table_.store(key, true, stats_.nodes - first_node + 1,
+                     in_key_turn(order.strokes[static_cast<std::size_t>(i)].segment, turns));
         return Value::win;
       }
     }
     Value value = Value::loss;
+    int best = -1;
     for (int i = 0; i < order.count; ++i) {
       const std::size_t at = static_cast<std::size_t>(i);
-      const Value reply = value_of(children[at], keys[at]);
+      const Value reply = value_of(children[at], keys[at], key_turns[at]);
       if (reply == Value::unknown) return Value::unknown;
       if (reply == Value::loss) {
         value = Value::win;
+        best = in_key_turn(order.strokes[at].segment, turns);
         break;
       }
     }
-    table_.store(key, value == Value::win, stats_.nodes - first_node + 1);
+    table_.store(key, value == Value::win, stats_.nodes - first_node + 1, best);
     return value;
   }
 
@@ -243,7 +251,9 @@ Value solve(std::uint64_t drawn, TranspositionTable& table, const SearchLimits& 
   if (stats.nodes >= limits.node_limit || out_of_limits(limits)) return Value::unknown;
   Search search(table, limits, stats);
   const Node root = make_node(turned_sets(drawn), safe_strokes(drawn), nullptr);
-  return search.value_of(root, table_key(root));
+  int turns = 0;
+  const TableKey key = table_key(root, turns);
+  return search.value_of(root, key, turns);
 }
 
 RootSearch search_root(std::uint64_t drawn, TranspositionTable& table, const SearchLimits& limits, SolveStats& stats) {
@@ -264,6 +274,18 @@ RootSearch search_root(std::uint64_t drawn, TranspositionTable& table, const Sea
     root.open &= ~segment_bit(segment);
   }
   return root;
+}
+
+std::optional<int> stored_winning_stroke(std::uint64_t drawn, const TranspositionTable& table) {
+  if (!is_safe(drawn)) return std::nullopt;
+  const Node root = make_node(turned_sets(drawn), safe_strokes(drawn), nullptr);
+  int turns = 0;
+  const TableKey key = table_key(root, turns);
+  bool win = false;
+  int best = -1;
+  if (!table.probe(key, win, &best) || !win || best < 0) return std::nullopt;
+  // Back from the key's turn to the position's own.
+  return lowest_bit(rotate(segment_bit(best), (kTurns - turns) % kTurns));
 }
 
 }  // namespace kanji

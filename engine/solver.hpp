@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "engine/transposition_table.hpp"
 
@@ -49,5 +50,11 @@ struct RootSearch {
   bool finished;
 };
 RootSearch search_root(std::uint64_t drawn, TranspositionTable& table, const SearchLimits& limits, SolveStats& stats);
+
+// The stroke that the table holds as winning in `drawn`, a safe position,
+// from an earlier search that proved it won; nothing when it holds none.
+// The stroke is safe in `drawn`: positions that share a table entry share
+// their safe strokes, up to strokes that no pattern can change.
+std::optional<int> stored_winning_stroke(std::uint64_t drawn, const TranspositionTable& table);
 
 }  // namespace kanji

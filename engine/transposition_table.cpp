@@ -19,7 +19,8 @@ namespace {
 //   | high | 16    | the value: 1 when the player to move wins             |
 //   | high | 17-22 | the proof's size: the bit length of its node count    |
 //   | high | 23    | set in every used slot                                |
-//   | high | 24-63 | zero                                                  |
+//   | high | 24-29 | the winning stroke with a win: its segment + 1, or 0  |
+//   | high | 30-63 | zero                                                  |
 constexpr int kSafeBits = 40;
 constexpr int kDrawnLowBits = 64 - kSafeBits;
 constexpr std::uint64_t kDrawnHighMask = (std::uint64_t{1} << (40 - kDrawnLowBits)) - 1;
@@ -27,6 +28,8 @@ constexpr int kWinShift = 16;
 constexpr int kWorkShift = 17;
 constexpr std::uint64_t kWorkMask = 63;
 constexpr std::uint64_t kUsed = std::uint64_t{1} << 23;
+constexpr int kBestShift = 24;
+constexpr std::uint64_t kBestMask = 63;
 
 constexpr std::uint64_t work_of_nodes(std::uint64_t nodes) {
   std::uint64_t length = 0;
@@ -66,20 +69,21 @@ std::size_t TranspositionTable::index_of(const TableKey& key) const {
   return index_shift_ >= 64 ? 0 : static_cast<std::size_t>(mixed >> index_shift_);
 }
 
-bool TranspositionTable::probe(const TableKey& key, bool& win) const {
+bool TranspositionTable::probe(const TableKey& key, bool& win, int* best) const {
   const Bucket& bucket = buckets_[index_of(key)];
   const std::uint64_t low = low_word(key);
   const std::uint64_t high = high_key(key) | kUsed;
   for (const Slot& slot : bucket.slots) {
     if (slot.low == low && (slot.high & (kDrawnHighMask | kUsed)) == high) {
       win = (slot.high >> kWinShift & 1) != 0;
+      if (best != nullptr) *best = static_cast<int>(slot.high >> kBestShift & kBestMask) - 1;
       return true;
     }
   }
   return false;
 }
 
-void TranspositionTable::store(const TableKey& key, bool win, std::uint64_t nodes) {
+void TranspositionTable::store(const TableKey& key, bool win, std::uint64_t nodes, int best) {
   Bucket& bucket = buckets_[index_of(key)];
   const std::uint64_t low = low_word(key);
   const std::uint64_t high = high_key(key) | kUsed;
@@ -92,7 +96,8 @@ void TranspositionTable::store(const TableKey& key, bool win, std::uint64_t node
     if (slot_work(slot.high) < slot_work(target->high)) target = &slot;
   }
   target->low = low;
-  target->high = high | (win ? std::uint64_t{1} << kWinShift : 0) | work_of_nodes(nodes) << kWorkShift;
+  const std::uint64_t best_field = win && best >= 0 ? static_cast<std::uint64_t>(best + 1) << kBestShift : 0;
+  target->high = high | (win ? std::uint64_t{1} << kWinShift : 0) | work_of_nodes(nodes) << kWorkShift | best_field;
 }
 
 std::vector<TranspositionTable::Entry> TranspositionTable::entries() const {

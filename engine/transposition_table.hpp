@@ -30,8 +30,10 @@ class TranspositionTable {
   // The largest power of two of buckets that fits in `bytes`; at least one.
   explicit TranspositionTable(std::size_t bytes);
 
-  // Gives true and sets `win` when the key is in the table.
-  bool probe(const TableKey& key, bool& win) const;
+  // Gives true and sets `win` when the key is in the table; with `best`,
+  // sets it too: the winning stroke stored with a win (a segment in the
+  // key's turn), or -1.
+  bool probe(const TableKey& key, bool& win, int* best = nullptr) const;
   // Asks the processor to start loading the key's bucket (where the
   // compiler offers a way to); a later probe or store of it waits less.
   void prefetch(const TableKey& key) const {
@@ -41,8 +43,10 @@ class TranspositionTable {
     static_cast<void>(key);
 #endif
   }
-  // `nodes`: how many nodes the proof searched, the measure of its worth.
-  void store(const TableKey& key, bool win, std::uint64_t nodes);
+  // `nodes`: how many nodes the proof searched, the measure of its worth;
+  // `best`: with a win, the stroke that wins (a segment in the key's turn),
+  // or -1.
+  void store(const TableKey& key, bool win, std::uint64_t nodes, int best = -1);
   void clear();
 
   struct Entry {

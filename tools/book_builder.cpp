@@ -291,14 +291,21 @@ void build_thread(Facts& facts, Tasks& tasks, std::size_t table_bytes, Refuted& 
         case Facts::Known::nothing: {
           if (!table) table = std::make_unique<kanji::TranspositionTable>(table_bytes);
           kanji::SolveStats stats;
-          const kanji::RootSearch root = kanji::search_root(key, *table, kanji::SearchLimits{}, stats);
+          // The stroke an earlier proof left in the table, proved again
+          // (mostly by the table at once); otherwise the root search.
+          const std::optional<int> stored = kanji::stored_winning_stroke(key, *table);
+          if (stored && kanji::solve(key | kanji::segment_bit(*stored), *table, kanji::SearchLimits{}, stats) ==
+                            kanji::Value::loss) {
+            segment = *stored;
+          } else {
+            segment = kanji::search_root(key, *table, kanji::SearchLimits{}, stats).winning;
+          }
           nodes += stats.nodes;
-          if (root.winning < 0) {
+          if (segment < 0) {
             refuted.position = key;
             refuted.found = true;
             continue;
           }
-          segment = root.winning;
           facts.add_stroke(key, segment);
           break;
         }

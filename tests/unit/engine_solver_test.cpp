@@ -187,5 +187,33 @@ TEST(EngineTranspositionTable, KeepsTheCostliestProofsOfAFullBucket) {
   EXPECT_FALSE(table.probe(keys[2], win));
 }
 
+// After a search that proved a position won, the table names a winning
+// stroke for it and for each of its turns: a safe stroke after which the
+// opponent is lost.
+TEST(Solver, AProvedWinKeepsItsWinningStroke) {
+  std::mt19937_64 random(21);
+  int checked = 0;
+  while (checked < 30) {
+    const std::uint64_t drawn = random_safe_position(12 + static_cast<int>(random() % 4), random);
+    if (safe_strokes(drawn) == 0) continue;
+    TranspositionTable table(kSmallTable);
+    SolveStats stats;
+    const Value value = solve(drawn, table, {far_deadline()}, stats);
+    ASSERT_NE(value, Value::unknown);
+    if (value == Value::loss) {
+      EXPECT_FALSE(stored_winning_stroke(drawn, table));
+      continue;
+    }
+    for (int turns = 0; turns < kTurns; ++turns) {
+      const std::uint64_t turned = rotate(drawn, turns);
+      const std::optional<int> stroke = stored_winning_stroke(turned, table);
+      ASSERT_TRUE(stroke) << drawn;
+      EXPECT_NE(safe_strokes(turned) & segment_bit(*stroke), 0U);
+      EXPECT_EQ(solved(turned | segment_bit(*stroke)), Value::loss);
+    }
+    ++checked;
+  }
+}
+
 }  // namespace
 }  // namespace kanji
