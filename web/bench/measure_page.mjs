@@ -119,8 +119,9 @@ for (const query of ['lang=en', 'lang=en&computer=2']) {
 const page = await browser.newPage();
 await page.goto(`${url}?lang=en`);
 await page.waitForFunction(() => performance.getEntriesByName('kanji-duel-ready').length > 0);
+await page.addScriptTag({ url: 'kanji_duel_computer.js' });
 await page.evaluate(async () => {
-  window.measured = await createKanjiDuel();
+  window.measured = await createKanjiDuelComputer();
 });
 const solveInPage = () =>
   page.evaluate((fragments) => {

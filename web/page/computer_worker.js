@@ -1,14 +1,14 @@
-// The computer's worker: its own instance of the module, holding the engine
-// and its table, so that a search of any length leaves the page's thread
+// The computer's worker: the computer's module (kanji_duel_computer.js),
+// holding the engine with its opening book and its table, so that a search of any length leaves the page's thread
 // free. Asked {id, fragment, settings}, it answers {id, stroke, value}, or
 // {id, error}; asked without a fragment, it only makes ready.
 'use strict';
 
-importScripts('kanji_duel.js');
+importScripts('kanji_duel_computer.js');
 
 const kLevels = { easy: 0, medium: 1, hard: 2 };
 
-const ready = createKanjiDuel();
+const ready = createKanjiDuelComputer();
 let started = null; // the settings the computer was started with, as text
 
 function withText(module, text, call) {

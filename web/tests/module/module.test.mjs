@@ -5,8 +5,9 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { before, describe, test } from 'node:test';
 
-const kModule =
-  process.env.KANJI_DUEL_MODULE ?? new URL('../../../build-web/web/kanji_duel.js', import.meta.url).pathname;
+const kBuilt = (name) => new URL(`../../../build-web/web/${name}`, import.meta.url).pathname;
+const kModule = process.env.KANJI_DUEL_MODULE ?? kBuilt('kanji_duel.js');
+const kComputerModule = process.env.KANJI_DUEL_COMPUTER_MODULE ?? kBuilt('kanji_duel_computer.js');
 
 const kDrawn = 0;
 const kWon = 1;
@@ -15,24 +16,27 @@ const kNotNeighbours = 3;
 const kAlreadyDrawn = 4;
 const kGameOver = 5;
 
-let m;
-// Calls `call` with a pointer to `value` as UTF-8, as the page does.
-function withText(value, call) {
-  const size = m.lengthBytesUTF8(value) + 1;
-  const pointer = m._malloc(size);
-  m.stringToUTF8(value, pointer, size);
+let m; // the page's module
+let c; // the computer's, as its worker has it
+// Calls `call` with a pointer to `value` as UTF-8 in `module`, as the page does.
+function withText(value, call, module = m) {
+  const size = module.lengthBytesUTF8(value) + 1;
+  const pointer = module._malloc(size);
+  module.stringToUTF8(value, pointer, size);
   try {
     return call(pointer);
   } finally {
-    m._free(pointer);
+    module._free(pointer);
   }
 }
 const string = (pointer) => m.UTF8ToString(pointer);
 const load = (value) => withText(value, (pointer) => m._kd_load_fragment(pointer));
-const start = (level, think, seed) => withText(seed, (pointer) => m._kd_computer_start(level, think, pointer));
-const choose = (value) => withText(value, (pointer) => m._kd_computer_choose(pointer));
+const start = (level, think, seed) => withText(seed, (pointer) => c._kd_computer_start(level, think, pointer), c);
+const choose = (value) => withText(value, (pointer) => c._kd_computer_choose(pointer), c);
 before(async () => {
-  m = await createRequire(import.meta.url)(kModule)();
+  const require = createRequire(import.meta.url);
+  m = await require(kModule)();
+  c = await require(kComputerModule)();
 });
 
 const digits = (code) => String(code).padStart(4, '0');
@@ -198,7 +202,7 @@ describe('the computer', () => {
     for (const level of [0, 1, 2]) {
       assert.equal(start(level, 0.2, '1'), 1);
       assert.equal(digits(choose(kOneWin)), '3334', `level ${level}`);
-      assert.equal(m._kd_computer_value(), 0);
+      assert.equal(c._kd_computer_value(), 0);
     }
   });
 
