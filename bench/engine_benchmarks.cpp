@@ -311,6 +311,11 @@ int run_book(const Options& options) {
       positions.push_back(after | kanji::segment_bit(kanji::lowest_bit(rest)));
     }
   }
+  if (positions.empty()) {
+    std::printf("book: empty (%s)\n",
+                kanji::builtin_book_error().empty() ? "no entries" : kanji::builtin_book_error().c_str());
+    return 1;
+  }
   if (options.quick && positions.size() > 2000) positions.resize(2000);
   Engine engine;
   std::mt19937_64 random(kSeed + 5);
