@@ -158,7 +158,7 @@ TEST(EngineTranspositionTable, SizeIsTheLargestPowerOfTwoOfBucketsWithinTheBudge
 }
 
 TEST(EngineTranspositionTable, KeepsTheCostliestProofsOfAFullBucket) {
-  TranspositionTable table(1);  // a single bucket of four slots
+  TranspositionTable table(1);  // a single bucket
   EXPECT_EQ(table.bytes(), 64U);
   // Keys that differ in the safe set, in the drawn set's low and high bits.
   const TableKey keys[] = {{0, 0}, {1, 0}, {0, 1}, {0, std::uint64_t{1} << 39}, {3, std::uint64_t{1} << 30}};
