@@ -449,6 +449,12 @@ int check(const Options& options) {
   const kanji::BookRead read = kanji::read_book(bytes);
   if (!read.book) fail(options.book + ": " + read.error);
   const kanji::OpeningBook& book = *read.book;
+  if (book.size() == 0) {
+    // A book with no entries is whole too: the program then plays every
+    // position as it would without one.
+    std::printf("%s holds no entries: there is nothing to prove\n", options.book.c_str());
+    return 0;
+  }
   if (!book.lookup(0)) fail(options.book + ": the empty grid is not in the book");
 
   std::vector<Move> moves;
