@@ -58,6 +58,13 @@ class TranspositionTable {
 
   std::size_t bytes() const { return bucket_count_ * sizeof(Bucket); }
 
+  // The table's memory as it stands, bytes() of it, for a tool that keeps
+  // a table from one run to the next: read back into a table of the same
+  // size and kLayout, it holds the same entries.
+  static constexpr int kLayout = 1;
+  const unsigned char* data() const { return reinterpret_cast<const unsigned char*>(buckets_); }
+  unsigned char* data() { return reinterpret_cast<unsigned char*>(buckets_); }
+
  private:
   // A slot is two words: the safe set and the low 24 bits of the drawn set,
   // then the drawn set's high 16 bits, the value and the proof's size. A

@@ -1,28 +1,29 @@
 // Builds the opening book from the rules with the engine's solver, and checks it.
 //
 // usage: kanji_duel_book_builder build --journal FILE --out FILE [--threads N] [--table-mib M]
+//                                      [--tables PREFIX [--checkpoint-seconds S]] [--root HEX]
 //        kanji_duel_book_builder check --book FILE [--sample N] [--seed S] [--threads N]
 //
 // build walks the tree of positions that Player 1 meets when it follows its
-// own strategy, from the empty grid, whatever Player 2 plays. At each such
-// position (Player 1 to move, safe) it first asks whether the hard level's
-// root search proves it within kBookLeafNodes from an empty table of the
-// default size; if so the position is a leaf, where the book ends and the
-// engine takes over. Otherwise it proves a winning stroke with a large
-// table of its own (the first in the engine's move order that leaves Player
-// 2 lost), and goes on with every safe reply of Player 2. An unsafe reply
-// needs nothing: Player 1 then completes a kanji at once. Positions are
-// taken in their smallest turn, so each is met once for all four turns.
+// own strategy, from the empty grid, whatever Player 2 plays, down to
+// kBookDeepest strokes. At each such position (Player 1 to move, safe) it
+// proves a winning stroke with a large table of its own (the first in the
+// engine's move order that leaves Player 2 lost), and goes on with every
+// safe reply of Player 2. An unsafe reply needs nothing: Player 1 then
+// completes a kanji at once. Positions are taken in their smallest turn, so
+// each is met once for all four turns.
 //
-// Every fact is appended to the journal as it is proved ("M key segment":
-// the winning stroke; "L key": a leaf), so a run that is cut off starts
-// again where it stopped. The empty grid's stroke is taken as the first in
-// move order and stands once all of its replies are proved lost for Player
-// 2; a reply that wins for Player 2 would stop the build with its stroke.
+// Every stroke is appended to the journal as it is proved ("M key
+// segment"), so a run that is cut off starts again where it stopped. The
+// empty grid's stroke is taken as the first in move order and stands once
+// all of its replies are proved lost for Player 2; a reply that wins for
+// Player 2 would stop the build with its stroke.
 //
-// Threads each keep their own table and their own stack of positions, and
-// take the shallowest position from another's stack when theirs is empty,
-// so that a subtree stays with the table that proved it.
+// The replies to the first stroke are the threads' tasks, each taken whole
+// by one thread with its own table. With --tables each thread keeps its
+// table in a file too (PREFIX.0, PREFIX.1, ...), saved every
+// kCheckpointEvery, so that a run cut off in the middle of a long proof
+// starts again from the values it had proved.
 //
 // check reads a book and, for each entry (or a random sample of them),
 // checks that every safe reply of Player 2 to the book's stroke leads to a
@@ -45,12 +46,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/bits.hpp"
@@ -68,6 +71,8 @@ using kanji::kBookLeafNodes;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+// How often a kept table is saved, in seconds; --checkpoint-seconds sets another.
+constexpr int kCheckpointEvery = 15 * 60;
 
 [[noreturn]] void fail(const std::string& message) {
   std::fprintf(stderr, "kanji_duel_book_builder: %s\n", message.c_str());
@@ -120,6 +125,8 @@ struct Options {
   std::size_t sample = 0;  // 0: every entry
   std::uint64_t seed = 1;
   std::uint64_t root = 0;  // where the walk starts: the empty grid, or a position with Player 1 to move
+  std::string tables;      // where the threads keep their tables between runs: PREFIX.0, PREFIX.1, ...
+  int checkpoint_seconds = kCheckpointEvery;
 };
 
 Options parse(int argc, char** argv) {
@@ -144,6 +151,10 @@ Options parse(int argc, char** argv) {
       options.sample = static_cast<std::size_t>(std::strtoull(value.c_str(), nullptr, 10));
     } else if (name == "--root") {
       options.root = std::strtoull(value.c_str(), nullptr, 16);
+    } else if (name == "--checkpoint-seconds") {
+      options.checkpoint_seconds = std::max(1, std::atoi(value.c_str()));
+    } else if (name == "--tables") {
+      options.tables = value;
     } else if (name == "--seed") {
       options.seed = std::strtoull(value.c_str(), nullptr, 10);
     } else {
@@ -171,8 +182,6 @@ class Facts {
         int segment = -1;
         fields >> segment;
         if (segment >= 0 && segment < kanji::kSegmentCount) moves_[key] = segment;
-      } else if (kind == "L") {
-        leaves_.insert(key);
       }
     }
     journal_ = std::fopen(journal.c_str(), "a");
@@ -188,23 +197,16 @@ class Facts {
 
   enum class Known { nothing, done, stroke };
 
-  // What is known of `key`: done when it is a leaf or its replies have been
-  // seen to already (or are being seen to by another thread); its stroke,
+  // What is known of `key`: done when its replies have been seen to already (or are being seen to by another thread); its stroke,
   // once in a run, when the journal holds it; otherwise the caller takes it on.
   Known claim(std::uint64_t key, int& segment) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (leaves_.count(key) != 0 || !seen_.insert(key).second) return Known::done;
+    if (!seen_.insert(key).second) return Known::done;
     if (const auto found = moves_.find(key); found != moves_.end()) {
       segment = found->second;
       return Known::stroke;
     }
     return Known::nothing;
-  }
-
-  void add_leaf(std::uint64_t key) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    leaves_.insert(key);
-    record("L " + hex(key) + "\n");
   }
 
   void add_stroke(std::uint64_t key, int segment) {
@@ -217,13 +219,8 @@ class Facts {
     const std::lock_guard<std::mutex> lock(mutex_);
     return moves_.size();
   }
-  std::size_t leaves() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return leaves_.size();
-  }
   // Unlocked: for the single-threaded walk after the threads have ended.
   const std::unordered_map<std::uint64_t, int>& all_strokes() const { return moves_; }
-  const std::unordered_set<std::uint64_t>& all_leaves() const { return leaves_; }
 
  private:
   void record(const std::string& line) {
@@ -235,7 +232,6 @@ class Facts {
   std::string path_;
   std::mutex mutex_;
   std::unordered_map<std::uint64_t, int> moves_;
-  std::unordered_set<std::uint64_t> leaves_;
   std::unordered_set<std::uint64_t> seen_;
   std::FILE* journal_ = nullptr;
 };
@@ -252,6 +248,14 @@ class Tasks {
     keys_.pop_front();
     return true;
   }
+  // Takes `key` itself when it is still to build.
+  bool take_this(std::uint64_t key) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = std::find(keys_.begin(), keys_.end(), key);
+    if (found == keys_.end()) return false;
+    keys_.erase(found);
+    return true;
+  }
   std::size_t left() {
     const std::lock_guard<std::mutex> lock(mutex_);
     return keys_.size();
@@ -262,6 +266,109 @@ class Tasks {
   std::deque<std::uint64_t> keys_;
 };
 
+// A thread's table kept in a file between runs, so that a run cut off
+// loses at most kCheckpointEvery of searching: a search is cut off that
+// often, the table saved, and the search started again from it (the values
+// it had proved are in the table, so it soon reaches where it was). The
+// file holds a header (kTableMagic, the table's layout and size, the
+// subtree its thread was building, as words in this machine's order) and
+// then the table's bytes; it is written beside the old one and renamed over
+// it, so a run cut off while it writes leaves the last whole one.
+constexpr char kTableMagic[8] = {'K', 'D', 'T', 'A', 'B', 'L', 'E', '\0'};
+constexpr int kTableHeaderWords = 4;
+
+class KeptTable {
+ public:
+  KeptTable(std::string path, std::size_t table_bytes, std::chrono::seconds every)
+      : path_(std::move(path)), table_bytes_(table_bytes), every_(every) {}
+
+  bool kept() const { return !path_.empty(); }
+  std::chrono::seconds every() const { return every_; }
+
+  // The table, made on first use: from the file when it holds one of the
+  // same layout and size, with the subtree it was building.
+  kanji::TranspositionTable& table(std::uint64_t* task = nullptr) {
+    if (table_) return *table_;
+    table_ = std::make_unique<kanji::TranspositionTable>(table_bytes_);
+    if (kept()) load(task);
+    return *table_;
+  }
+
+  void save(std::uint64_t task) {
+    const std::string fresh = path_ + ".new";
+    std::FILE* out = std::fopen(fresh.c_str(), "wb");
+    if (out == nullptr) fail("cannot write " + fresh + ": " + std::strerror(errno));
+    std::uint64_t header[kTableHeaderWords] = {0, kanji::TranspositionTable::kLayout, table_->bytes(), task};
+    std::memcpy(&header[0], kTableMagic, sizeof kTableMagic);
+    const bool written = std::fwrite(header, sizeof header, 1, out) == 1 &&
+                         std::fwrite(table_->data(), table_->bytes(), 1, out) == 1;
+    if (std::fclose(out) != 0 || !written) fail("cannot write " + fresh + ": " + std::strerror(errno));
+    if (std::rename(fresh.c_str(), path_.c_str()) != 0) {
+      fail("cannot rename " + fresh + " to " + path_ + ": " + std::strerror(errno));
+    }
+  }
+
+ private:
+  void load(std::uint64_t* task) {
+    std::FILE* in = std::fopen(path_.c_str(), "rb");
+    if (in == nullptr) {
+      if (errno == ENOENT) return;
+      fail("cannot read " + path_ + ": " + std::strerror(errno));
+    }
+    std::uint64_t header[kTableHeaderWords] = {};
+    const bool read_header = std::fread(header, sizeof header, 1, in) == 1;
+    bool matches = read_header && std::memcmp(&header[0], kTableMagic, sizeof kTableMagic) == 0 &&
+                   header[1] == kanji::TranspositionTable::kLayout && header[2] == table_->bytes();
+    const bool read = matches && std::fread(table_->data(), table_->bytes(), 1, in) == 1;
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) fail("cannot read " + path_ + ": " + std::strerror(errno));
+    if (matches && !read) {
+      // A file cut short: the table is only partly read, so start afresh.
+      table_->clear();
+      matches = false;
+    }
+    if (!matches) {
+      std::printf("%s is not a whole table of this size and layout: starting with an empty one\n", path_.c_str());
+      return;
+    }
+    std::printf("%s: the table read back, from the subtree of %s\n", path_.c_str(), hex(header[3]).c_str());
+    if (task != nullptr) *task = header[3];
+  }
+
+  std::string path_;
+  std::size_t table_bytes_;
+  std::chrono::seconds every_;
+  std::unique_ptr<kanji::TranspositionTable> table_;
+};
+
+// A winning stroke for `key`, Player 1 to move, or -1 when there is none:
+// the stroke an earlier proof left in the table, proved again (mostly by
+// the table at once), otherwise the root search's.
+int prove(std::uint64_t key, std::uint64_t task, KeptTable& kept, std::atomic<std::uint64_t>& nodes) {
+  kanji::TranspositionTable& table = kept.table();
+  for (;;) {
+    kanji::SearchLimits limits;
+    if (kept.kept()) limits.deadline = Clock::now() + kept.every();
+    kanji::SolveStats stats;
+    bool finished = true;
+    int segment = -1;
+    if (const std::optional<int> stored = kanji::stored_winning_stroke(key, table)) {
+      const kanji::Value value = kanji::solve(key | kanji::segment_bit(*stored), table, limits, stats);
+      if (value == kanji::Value::loss) segment = *stored;
+      finished = value != kanji::Value::unknown;
+    }
+    if (finished && segment < 0) {
+      const kanji::RootSearch root = kanji::search_root(key, table, limits, stats);
+      finished = root.finished;
+      segment = root.winning;
+    }
+    nodes += stats.nodes;
+    if (finished) return segment;
+    kept.save(task);
+  }
+}
+
 struct Refuted {
   std::atomic<bool> found{false};
   std::uint64_t position = 0;
@@ -270,12 +377,20 @@ struct Refuted {
 // Builds the subtrees of the tasks it takes, depth first, with one table
 // that keeps what it proved from one position to the next: the first
 // search of a task proves its whole subtree, and the later ones mostly
-// find their values there.
-void build_thread(Facts& facts, Tasks& tasks, std::size_t table_bytes, Refuted& refuted,
-                  std::atomic<std::uint64_t>& nodes, Clock::time_point start) {
-  std::unique_ptr<kanji::TranspositionTable> table;
+// find their values there. With a kept table, the subtree it was building
+// when the last run stopped comes first.
+void build_thread(Facts& facts, Tasks& tasks, KeptTable& kept, Refuted& refuted, std::atomic<std::uint64_t>& nodes,
+                  Clock::time_point start) {
   std::uint64_t task = 0;
-  while (!refuted.found && tasks.take(task)) {
+  bool resumed = false;
+  if (kept.kept()) {
+    std::uint64_t last = 0;
+    kept.table(&last);
+    resumed = last != 0 && tasks.take_this(last);
+    if (resumed) task = last;
+  }
+  while (!refuted.found && (resumed || tasks.take(task))) {
+    resumed = false;
     const Clock::time_point task_start = Clock::now();
     const std::uint64_t nodes_before = nodes;
     std::vector<std::uint64_t> stack{task};
@@ -289,18 +404,7 @@ void build_thread(Facts& facts, Tasks& tasks, std::size_t table_bytes, Refuted& 
         case Facts::Known::stroke:
           break;
         case Facts::Known::nothing: {
-          if (!table) table = std::make_unique<kanji::TranspositionTable>(table_bytes);
-          kanji::SolveStats stats;
-          // The stroke an earlier proof left in the table, proved again
-          // (mostly by the table at once); otherwise the root search.
-          const std::optional<int> stored = kanji::stored_winning_stroke(key, *table);
-          if (stored && kanji::solve(key | kanji::segment_bit(*stored), *table, kanji::SearchLimits{}, stats) ==
-                            kanji::Value::loss) {
-            segment = *stored;
-          } else {
-            segment = kanji::search_root(key, *table, kanji::SearchLimits{}, stats).winning;
-          }
-          nodes += stats.nodes;
+          segment = prove(key, task, kept, nodes);
           if (segment < 0) {
             refuted.position = key;
             refuted.found = true;
@@ -394,9 +498,16 @@ int build(const Options& options) {
   std::atomic<bool> done{false};
   std::vector<std::thread> threads;
   threads.reserve(static_cast<std::size_t>(options.threads));
+  std::vector<std::unique_ptr<KeptTable>> tables;
   for (int thread = 0; thread < options.threads; ++thread) {
-    threads.emplace_back(build_thread, std::ref(facts), std::ref(tasks), options.table_mib * kMebibyte,
-                         std::ref(refuted), std::ref(nodes), start);
+    tables.push_back(std::make_unique<KeptTable>(
+        options.tables.empty() ? std::string() : options.tables + "." + std::to_string(thread),
+        options.table_mib * kMebibyte, std::chrono::seconds(options.checkpoint_seconds)));
+  }
+  for (int thread = 0; thread < options.threads; ++thread) {
+    threads.emplace_back(build_thread, std::ref(facts), std::ref(tasks),
+                         std::ref(*tables[static_cast<std::size_t>(thread)]), std::ref(refuted), std::ref(nodes),
+                         start);
   }
   std::thread progress([&] {
     int ticks = 0;
