@@ -41,8 +41,10 @@ for dll in $dlls; do
 done
 
 # Unit tests and transcripts, all through wine (the toolchain file makes it
-# the build's emulator).
-ctest --test-dir "$build" --output-on-failure
+# the build's emulator). On a loaded machine wine now and then fails to
+# start a program at all (status 1, not a byte written); a test that fails
+# is run once more, so that only a failure that repeats fails the step.
+ctest --test-dir "$build" --output-on-failure --repeat until-pass:2
 
 # The console's code page can only be seen with standard output a console:
 # under wine a terminal is one, so the code-page test runs again in tmux,

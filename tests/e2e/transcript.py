@@ -179,6 +179,8 @@ def run_cases(cases, program, newline, timeout, to_file=False):
             print("  exit status %s, expected %s" % (status, case.status))
         if not stderr_ok:
             print("  standard error %r, expected %r" % (got_stderr, expected_stderr))
+        elif got_stderr:
+            print("  standard error %r" % got_stderr)
         if got != expected:
             print("  output differs (%d bytes, expected %d):" % (len(got), len(expected)))
             diff = difflib.unified_diff(_visible(expected), _visible(got), "expected", "got", lineterm="", n=2)
