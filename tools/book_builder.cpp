@@ -197,8 +197,9 @@ class Facts {
 
   enum class Known { nothing, done, stroke };
 
-  // What is known of `key`: done when its replies have been seen to already (or are being seen to by another thread); its stroke,
-  // once in a run, when the journal holds it; otherwise the caller takes it on.
+  // What is known of `key`: done when its replies have been seen to
+  // already (or are being seen to by another thread); its stroke, once in a
+  // run, when the journal holds it; otherwise the caller takes it on.
   Known claim(std::uint64_t key, int& segment) {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (!seen_.insert(key).second) return Known::done;
@@ -300,8 +301,8 @@ class KeptTable {
     if (out == nullptr) fail("cannot write " + fresh + ": " + std::strerror(errno));
     std::uint64_t header[kTableHeaderWords] = {0, kanji::TranspositionTable::kLayout, table_->bytes(), task};
     std::memcpy(&header[0], kTableMagic, sizeof kTableMagic);
-    const bool written = std::fwrite(header, sizeof header, 1, out) == 1 &&
-                         std::fwrite(table_->data(), table_->bytes(), 1, out) == 1;
+    const bool written =
+        std::fwrite(header, sizeof header, 1, out) == 1 && std::fwrite(table_->data(), table_->bytes(), 1, out) == 1;
     if (std::fclose(out) != 0 || !written) fail("cannot write " + fresh + ": " + std::strerror(errno));
     if (std::rename(fresh.c_str(), path_.c_str()) != 0) {
       fail("cannot rename " + fresh + " to " + path_ + ": " + std::strerror(errno));

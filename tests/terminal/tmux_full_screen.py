@@ -28,13 +28,11 @@ KANJI_DUEL_REQUIRE_TMUX=1 in the environment a missing tmux fails instead).
 import os
 import re
 import shlex
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
-SKIPPED = 77
+from tmux_server import Failure, TmuxServer, child_of, run_with_tmux
+
 WIDTH, HEIGHT = 80, 24
 DEADLINE = float(os.environ.get("KANJI_DUEL_TERMINAL_DEADLINE", "15"))
 POLL = 0.02
@@ -152,37 +150,16 @@ def attributed(line):
     return cells
 
 
-class Failure(Exception):
-    pass
-
-
-class Terminal:
+class Terminal(TmuxServer):
     def __init__(self, tmux, workdir):
-        self.workdir = workdir
-        self.socket = os.path.join(workdir, "tmux.sock")
-        self.conf = os.path.join(workdir, "tmux.conf")
-        with open(self.conf, "w") as conf:
-            conf.write("set -g status off\nset -g default-terminal screen\nset -g escape-time 0\n")
-            conf.write("set -g default-size %dx%d\n" % (WIDTH, HEIGHT))
-        self.tmux = tmux
-        self.env = {k: v for k, v in os.environ.items() if k not in ("TMUX", "TMUX_PANE")}
+        super().__init__(tmux, workdir, "set -g status off\nset -g default-terminal screen\nset -g escape-time 0\n"
+                         "set -g default-size %dx%d\n" % (WIDTH, HEIGHT))
         self.wrapper = os.path.join(workdir, "run.sh")
         with open(self.wrapper, "w") as script:
             # A trap that is no SIG_IGN: the game gets SIGINT at its default,
             # and this script still writes the status once the game has ended.
             script.write('trap : INT TERM HUP\ncd "$1"; shift\nstty -g > before\n"$@"\n'
                          'echo "exit=$?" > status\nstty -g > after.new && mv after.new after\n')
-
-    def run(self, *args):
-        done = subprocess.run([self.tmux, "-S", self.socket, "-f", self.conf, *args], env=self.env,
-                              stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
-        if done.returncode != 0:
-            raise Failure("tmux %s failed: %s" % (" ".join(args), done.stderr.strip()))
-        return done.stdout
-
-    def kill_server(self):
-        subprocess.run([self.tmux, "-S", self.socket, "kill-server"], env=self.env, stdin=subprocess.DEVNULL,
-                       capture_output=True)
 
 
 class Game:
@@ -302,20 +279,6 @@ class Game:
     def fail(self, message):
         report = [message, "screen:"] + ["  |%s" % line for line in self.last_screen]
         raise Failure("\n".join(report))
-
-
-def child_of(parent):
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % entry) as stat:
-                fields = stat.read().rsplit(")", 1)[1].split()
-        except OSError:
-            continue
-        if int(fields[1]) == parent:
-            return int(entry)
-    return None
 
 
 def digits(stroke):
@@ -590,28 +553,13 @@ def main():
     program = args[args.index("--") + 1:]
     options = args[:args.index("--")]
     only = options[options.index("--only") + 1] if "--only" in options else None
-    tmux = shutil.which("tmux")
-    if tmux is None:
-        if os.environ.get("KANJI_DUEL_REQUIRE_TMUX") == "1":
-            print("FAIL: tmux is missing")
-            return 1
-        print("skipped: tmux is missing")
-        return SKIPPED
-    with tempfile.TemporaryDirectory(prefix="kanji-duel-full-screen-") as workdir:
-        terminal = Terminal(tmux, workdir)
-        try:
-            for name, scenario in SCENARIOS.items():
-                if only is None or name == only:
-                    print("== %s" % name)
-                    scenario(terminal, program)
-        except Failure as failure:
-            print("FAIL: %s" % failure)
-            return 1
-        finally:
-            terminal.kill_server()
-    print("full-screen terminal test passed")
-    return 0
+    def scenarios(terminal, workdir):
+        for name, scenario in SCENARIOS.items():
+            if only is None or name == only:
+                print("== %s" % name)
+                scenario(terminal, program)
 
+    return run_with_tmux("kanji-duel-full-screen-", Terminal, scenarios, "full-screen terminal test passed")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -30,13 +30,11 @@ KANJI_DUEL_REQUIRE_TMUX=1 in the environment a missing tmux fails instead).
 
 import os
 import shlex
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
-SKIPPED = 77
+from tmux_server import Failure, TmuxServer, child_of, run_with_tmux
+
 WIDTH, HEIGHT = 100, 50
 DEADLINE = float(os.environ.get("KANJI_DUEL_TERMINAL_DEADLINE", "15"))
 POLL = 0.02
@@ -123,34 +121,14 @@ def contains_block(screen, block):
 # --- the private tmux server -------------------------------------------------
 
 
-class Failure(Exception):
-    pass
-
-
-class Terminal:
+class Terminal(TmuxServer):
     def __init__(self, tmux, workdir):
-        self.socket = os.path.join(workdir, "tmux.sock")
-        self.conf = os.path.join(workdir, "tmux.conf")
-        with open(self.conf, "w") as conf:
-            conf.write("set -g remain-on-exit on\nset -g status off\nset -g default-shell /bin/sh\n")
-            conf.write("set -g default-size %dx%d\nset -g history-limit 5000\n" % (WIDTH, HEIGHT))
-        self.tmux = tmux
-        self.env = {k: v for k, v in os.environ.items() if k not in ("TMUX", "TMUX_PANE")}
+        super().__init__(tmux, workdir, "set -g remain-on-exit on\nset -g status off\nset -g default-shell /bin/sh\n"
+                         "set -g default-size %dx%d\nset -g history-limit 5000\n" % (WIDTH, HEIGHT))
         self.env["LC_ALL"] = "C.UTF-8"
-
-    def run(self, *args):
-        done = subprocess.run([self.tmux, "-S", self.socket, "-f", self.conf, *args], env=self.env,
-                              stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
-        if done.returncode != 0:
-            raise Failure("tmux %s failed: %s" % (" ".join(args), done.stderr.strip()))
-        return done.stdout
 
     def start(self, command):
         self.run("new-session", "-d", "-s", "game", "-x", str(WIDTH), "-y", str(HEIGHT), command)
-
-    def kill_server(self):
-        subprocess.run([self.tmux, "-S", self.socket, "kill-server"], env=self.env, stdin=subprocess.DEVNULL,
-                       capture_output=True)
 
     def screen(self):
         """The visible lines of the pane, as a person sees them."""
@@ -167,21 +145,6 @@ class Terminal:
         if text:
             self.run("send-keys", "-t", "game", "-l", text)
         self.run("send-keys", "-t", "game", "Enter")
-
-
-def child_of(parent):
-    """The process that the pane's shell started: the game (or its emulator)."""
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % entry) as stat:
-                fields = stat.read().rsplit(")", 1)[1].split()
-        except OSError:
-            continue
-        if int(fields[1]) == parent:
-            return int(entry)
-    return None
 
 
 def blocked_reading_stdin(pid):
@@ -368,28 +331,13 @@ def main():
     computer = "--computer" in args[: args.index("--")]
     global EMULATED
     EMULATED = "--emulated" in args[: args.index("--")]
-    tmux = shutil.which("tmux")
-    if tmux is None:
-        if os.environ.get("KANJI_DUEL_REQUIRE_TMUX") == "1":
-            print("FAIL: tmux is missing")
-            return 1
-        print("skipped: tmux is missing")
-        return SKIPPED
-    with tempfile.TemporaryDirectory(prefix="kanji-duel-terminal-") as workdir:
-        terminal = Terminal(tmux, workdir)
-        try:
-            if computer:
-                play_against_computer(terminal, program, workdir)
-            else:
-                play(terminal, program, workdir, utf8)
-        except Failure as failure:
-            print("FAIL: %s" % failure)
-            return 1
-        finally:
-            terminal.kill_server()
-    print("terminal test passed")
-    return 0
+    def game(terminal, workdir):
+        if computer:
+            play_against_computer(terminal, program, workdir)
+        else:
+            play(terminal, program, workdir, utf8)
 
+    return run_with_tmux("kanji-duel-terminal-", Terminal, game, "terminal test passed")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -4,6 +4,8 @@
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { after, afterEach, before } from 'node:test';
+
 import { chromium } from 'playwright-core';
 
 // The page's address, served by .ci/steps/80-web.sh (or as the README says).
@@ -47,6 +49,25 @@ export async function launchBrowser() {
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// One browser for the tests of a file: launched before them, the pages each
+// test opened closed after it, and closed after them all. Until the first
+// test runs it has no context yet.
+export function browserForTheseTests() {
+  const shared = { context: null };
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+    shared.context = browser.context;
+  });
+  afterEach(async () => {
+    await browser.closePages();
+  });
+  after(async () => {
+    await browser.close();
+  });
+  return shared;
 }
 
 // Opens the page at `query` and `fragment` (each without its '?' or '#') and

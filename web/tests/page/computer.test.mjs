@@ -1,24 +1,15 @@
 // Against the computer: its strokes are legal, come in time, take a win that
 // is there, and never freeze the page; undo goes back to your last turn.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { board, drawnPlaces, launchBrowser, message, openPage, place, status } from './browser.mjs';
+import { board, drawnPlaces, browserForTheseTests, message, openPage, place, status } from './browser.mjs';
 
 const kThink = 0.2;
 // The computer's stroke may come this much after its thinking time.
 const kLateMs = 300;
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-afterEach(async () => {
-  await browser.closePages();
-});
-after(async () => {
-  await browser.close();
-});
+const browser = browserForTheseTests();
 
 // Notes the time of every animation frame the page draws from now on.
 async function watchFrames(page) {

@@ -2,20 +2,11 @@
 // and the arrow keys, Enter and Space, and a status that says whose turn it
 // is and who won.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { allStrokeNames, board, drawnPlaces, launchBrowser, openPage, place, placeNames, status } from './browser.mjs';
+import { allStrokeNames, board, drawnPlaces, browserForTheseTests, openPage, place, placeNames, status } from './browser.mjs';
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-afterEach(async () => {
-  await browser.closePages();
-});
-after(async () => {
-  await browser.close();
-});
+const browser = browserForTheseTests();
 
 const focusedName = (page) => page.evaluate(() => document.activeElement.getAttribute('aria-label'));
 

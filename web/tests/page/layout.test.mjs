@@ -2,25 +2,16 @@
 // whole board in view, and a target of at least 44 CSS pixels for every
 // stroke. Screenshots of both are kept for a person to look at.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { board, drawnPlaces, launchBrowser, openPage, place, screenshotPath, status } from './browser.mjs';
+import { board, drawnPlaces, browserForTheseTests, openPage, place, screenshotPath, status } from './browser.mjs';
 
 // 下 turned a quarter turn clockwise, won by Player 2: every kind of mark.
 const kWonGame = '0010-4142-0304-4243-1424-2232-3040-3242-0111-3233';
 // A finger's target: a disc of this diameter around a stroke's middle.
 const kTargetPixels = 44;
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-afterEach(async () => {
-  await browser.closePages();
-});
-after(async () => {
-  await browser.close();
-});
+const browser = browserForTheseTests();
 
 // Japanese too, whose texts break differently, and the computer's longest
 // name for the players.

@@ -2,22 +2,13 @@
 // documented to set, read as the command line reads its options, and reach
 // the page only as text.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { board, drawnPlaces, launchBrowser, message, openPage, status } from './browser.mjs';
+import { board, drawnPlaces, browserForTheseTests, message, openPage, status } from './browser.mjs';
 
 const kMarkup = '<img src=x onerror=alert(1)>';
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-afterEach(async () => {
-  await browser.closePages();
-});
-after(async () => {
-  await browser.close();
-});
+const browser = browserForTheseTests();
 
 const waitForDrawn = (page, count) =>
   page.waitForFunction((n) => document.querySelectorAll('#board [aria-disabled="true"]').length === n, count, {

@@ -2,9 +2,9 @@
 // example stroke and its three winning shapes, a language switch, and Enter
 // to start.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { launchBrowser, openPage, screenshotPath, status } from './browser.mjs';
+import { browserForTheseTests, openPage, screenshotPath, status } from './browser.mjs';
 
 // The rules screen's texts, each one line of the screen (the README's
 // opening screen, unwrapped).
@@ -45,16 +45,7 @@ const kShapes = {
   ],
 };
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-afterEach(async () => {
-  await browser.closePages();
-});
-after(async () => {
-  await browser.close();
-});
+const browser = browserForTheseTests();
 
 async function openRules(lang) {
   const opened = await openPage(browser, { query: `lang=${lang}`, viewport: { width: 390, height: 844 } });

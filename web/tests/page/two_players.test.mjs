@@ -1,14 +1,14 @@
 // Two players at one device: whole games by clicks, undo, a new game, and the
 // game carried in the link's fragment.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
   board,
   clickStrokes,
   currentFragment,
   drawnPlaces,
-  launchBrowser,
+  browserForTheseTests,
   message,
   openPage,
   place,
@@ -49,16 +49,7 @@ const kBelowStrokes = ['4 1 4 2', '4 2 4 3', '2 2 3 2', '3 2 4 2', '3 2 3 3'];
 
 const fragmentOf = (names) => names.map((name) => name.replaceAll(' ', '')).join('-');
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-afterEach(async () => {
-  await browser.closePages();
-});
-after(async () => {
-  await browser.close();
-});
+const browser = browserForTheseTests();
 
 describe('a whole game by clicks', () => {
   test('ends when Player 1 completes 山, whose strokes are marked as the win', async () => {
