@@ -4,7 +4,16 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { allStrokeNames, board, drawnPlaces, browserForTheseTests, openPage, place, placeNames, status } from './browser.mjs';
+import {
+  allStrokeNames,
+  board,
+  drawnPlaces,
+  browserForTheseTests,
+  openPage,
+  place,
+  placeNames,
+  status,
+} from './browser.mjs';
 
 const browser = browserForTheseTests();
 
