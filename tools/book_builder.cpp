@@ -500,6 +500,7 @@ int build(const Options& options) {
   std::vector<std::thread> threads;
   threads.reserve(static_cast<std::size_t>(options.threads));
   std::vector<std::unique_ptr<KeptTable>> tables;
+  tables.reserve(static_cast<std::size_t>(options.threads));
   for (int thread = 0; thread < options.threads; ++thread) {
     tables.push_back(std::make_unique<KeptTable>(
         options.tables.empty() ? std::string() : options.tables + "." + std::to_string(thread),
