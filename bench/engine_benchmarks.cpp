@@ -312,9 +312,10 @@ int run_book(const Options& options) {
     }
   }
   if (positions.empty()) {
-    std::printf("book: empty (%s)\n",
-                kanji::builtin_book_error().empty() ? "no entries" : kanji::builtin_book_error().c_str());
-    return 1;
+    // A book with no entries has nothing to time; a damaged one is a fault.
+    const std::string& error = kanji::builtin_book_error();
+    std::printf("book: empty (%s)\n", error.empty() ? "no entries" : error.c_str());
+    return error.empty() ? 0 : 1;
   }
   if (options.quick && positions.size() > 2000) positions.resize(2000);
   Engine engine;
