@@ -56,8 +56,9 @@ inline constexpr int kBookDeepest = 8;
 
 // The solver's node budget within which every position that the strategy
 // meets after the book (Player 1 to move) is proved, from an empty table of
-// kDefaultTableBytes: about a quarter of a second on a 2-core Xeon of 2026.
-inline constexpr std::uint64_t kBookLeafNodes = 375'000;
+// kDefaultTableBytes: about half a second on a 2-core Xeon of 2026, half
+// the default thinking time.
+inline constexpr std::uint64_t kBookLeafNodes = 750'000;
 
 struct BookEntry {
   std::uint64_t key;                  // canonical_key of the drawn segments
