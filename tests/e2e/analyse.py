@@ -118,7 +118,19 @@ def main():
         lost = [rotate(s) for s in lost]
         won = [rotate(s) for s in won]
         winning_stroke = rotate(winning_stroke)
-    answer("the empty grid cannot be proved in no time", [], "unknown", None, ["--think=0"])
+    # The empty grid is a win for Player 1; the opening book answers it, and
+    # every reply to its first stroke, without thinking at all.
+    status, out, _ = run(program, b"", ["--think=0"])
+    first = tuple(int(w) for w in out.split()[1:]) if status == 0 and out.startswith(b"win ") else None
+    answer("the empty grid is won, from the book at once", [], "win", None, ["--think=0"])
+    if first is None:
+        failures.append("the empty grid's stroke")
+    else:
+        after = cells_of([first])
+        for reply in [s for s in ALL_STROKES if cell(s) not in after][::7]:
+            answer("after %s and the reply %s: won, from the book at once" % (first, reply), [first, reply], "win",
+                   None, ["--think=0"])
+    answer("Player 2 to move gets no stroke from the book", [(0, 0, 1, 0)], "unknown", None, ["--think=0"])
     answer("the strokes' order and end points do not matter", [(s[2], s[3], s[0], s[1]) for s in reversed(lost)],
            "loss", None)
     answer("easy level takes the immediate win too", mountain, "win", immediate_wins(cells_of(mountain)),

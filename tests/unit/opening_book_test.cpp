@@ -171,5 +171,18 @@ TEST(OpeningBook, TheHardLevelPlaysFromItAtOnceAndTheOthersDoNot) {
   EXPECT_TRUE(other);
 }
 
+TEST(OpeningBook, TheBuiltInBookIsWholeAndOpensTheGame) {
+  EXPECT_EQ(builtin_book_error(), "");
+  ASSERT_GT(builtin_book().size(), 0U);
+  EXPECT_EQ(builtin_book().leaf_nodes(), kBookLeafNodes);
+  const std::optional<int> first = builtin_book().lookup(0);
+  ASSERT_TRUE(first);
+  // Every safe reply to the first stroke has an answer in the book.
+  const std::uint64_t after = segment_bit(*first);
+  for (std::uint64_t rest = safe_strokes(after); rest != 0; rest &= rest - 1) {
+    EXPECT_TRUE(builtin_book().lookup(after | segment_bit(lowest_bit(rest)))) << lowest_bit(rest);
+  }
+}
+
 }  // namespace
 }  // namespace kanji
