@@ -143,10 +143,11 @@ TEST(EngineChooser, HardKeepsAWonPositionWonAndReportsProvedValues) {
 }
 
 // Without time to prove anything, hard still plays a safe stroke at once.
+// The positions have Player 2 to move, which the opening book never answers.
 TEST(EngineChooser, HardWithoutTimeStillPlaysSafe) {
   Engine engine(kTestTable);
   std::mt19937_64 random(1);
-  for (const int strokes : {0, 3, 6}) {
+  for (const int strokes : {1, 3, 5}) {
     const std::uint64_t drawn = random_safe_position(strokes, random);
     const EngineChoice choice = engine.choose(drawn, Level::hard, {milliseconds(0)}, random);
     const int segment = checked_segment(choice, drawn);
