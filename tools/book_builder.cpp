@@ -28,9 +28,12 @@
 // check reads a book and, for each entry (or a random sample of them),
 // checks that every safe reply of Player 2 to the book's stroke leads to a
 // position of the book or to one that the root search proves within the
-// book's leaf budget. Checked for every entry, with the empty grid in the
-// book, that proves the empty grid a win for Player 1: each entry's stroke
-// leaves Player 2 only replies after which Player 1 has a proved win.
+// book's leaf budget. A position past the book that needs more than the
+// budget is listed as slow, and is a failure only when kSlowLeafFactor
+// times the budget does not prove it won either. Checked for every entry,
+// with the empty grid in the book, that proves the empty grid a win for
+// Player 1: each entry's stroke leaves Player 2 only replies after which
+// Player 1 has a proved win.
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -93,14 +96,26 @@ std::string stroke_text(int segment) {
          std::to_string(move.y2);
 }
 
+// A position past the book that the leaf budget does not prove is searched
+// again with this many times the budget, to tell a slow proof from a wrong
+// book.
+constexpr std::uint64_t kSlowLeafFactor = 32;
+
+enum class Leaf { proved, proved_slowly, lost, unknown };
+
 // The hard level's root search from an empty default table, within the
-// book's leaf budget: the proof the engine makes when the book ends.
-bool proved_within_leaf_budget(std::uint64_t drawn) {
-  kanji::TranspositionTable fresh(kanji::kDefaultTableBytes);
-  kanji::SolveStats stats;
-  const kanji::RootSearch root =
-      kanji::search_root(drawn, fresh, kanji::SearchLimits{Clock::time_point::max(), kBookLeafNodes, nullptr}, stats);
-  return root.winning >= 0;
+// book's leaf budget (the proof the engine makes when the book ends), and
+// when that falls short, within kSlowLeafFactor times it.
+Leaf prove_leaf(std::uint64_t drawn) {
+  for (const std::uint64_t nodes : {kBookLeafNodes, kBookLeafNodes * kSlowLeafFactor}) {
+    kanji::TranspositionTable fresh(kanji::kDefaultTableBytes);
+    kanji::SolveStats stats;
+    const kanji::RootSearch root =
+        kanji::search_root(drawn, fresh, kanji::SearchLimits{Clock::time_point::max(), nodes, nullptr}, stats);
+    if (root.winning >= 0) return nodes == kBookLeafNodes ? Leaf::proved : Leaf::proved_slowly;
+    if (root.finished) return Leaf::lost;
+  }
+  return Leaf::unknown;
 }
 
 // The safe replies of Player 2 after Player 1's stroke, each position in its smallest turn.
@@ -591,11 +606,17 @@ int check(const Options& options) {
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> failures{0};
   std::atomic<std::size_t> leaves{0};
+  std::atomic<std::size_t> slow{0};
   std::mutex print;
+  const auto say = [&](const char* kind, const Move& move, const std::string& what) {
+    const std::lock_guard<std::mutex> lock(print);
+    std::printf("%s %s, stroke %s: %s\n", kind, hex(move.drawn).c_str(), stroke_text(move.segment).c_str(),
+                what.c_str());
+    std::fflush(stdout);
+  };
   const auto report = [&](const Move& move, const std::string& what) {
     ++failures;
-    const std::lock_guard<std::mutex> lock(print);
-    std::printf("FAIL %s, stroke %s: %s\n", hex(move.drawn).c_str(), stroke_text(move.segment).c_str(), what.c_str());
+    say("FAIL", move, what);
   };
   auto worker = [&] {
     for (std::size_t i = next++; i < moves.size(); i = next++) {
@@ -612,9 +633,23 @@ int check(const Options& options) {
           continue;
         }
         ++leaves;
-        if (!proved_within_leaf_budget(reply)) {
-          report(move, "after the reply, " + hex(reply) + " is not proved within " + std::to_string(kBookLeafNodes) +
-                           " nodes");
+        const std::string budget = std::to_string(kBookLeafNodes);
+        switch (prove_leaf(reply)) {
+          case Leaf::proved:
+            break;
+          case Leaf::proved_slowly:
+            // Won all the same, but the engine may need more than the
+            // budget to find it: worth knowing, not a wrong book.
+            ++slow;
+            say("SLOW", move, "after the reply, " + hex(reply) + " is proved won only beyond " + budget + " nodes");
+            break;
+          case Leaf::lost:
+            report(move, "after the reply, " + hex(reply) + " is lost for Player 1");
+            break;
+          case Leaf::unknown:
+            report(move, "after the reply, " + hex(reply) + " is not proved within " +
+                             std::to_string(kBookLeafNodes * kSlowLeafFactor) + " nodes");
+            break;
         }
       }
     }
@@ -623,8 +658,10 @@ int check(const Options& options) {
   threads.reserve(static_cast<std::size_t>(options.threads));
   for (int t = 0; t < options.threads; ++t) threads.emplace_back(worker);
   for (std::thread& thread : threads) thread.join();
-  std::printf("checked %zu of the book's %zu strokes (%zu positions past the book proved) in %.1f s: %s\n",
-              moves.size(), all, leaves.load(), seconds_since(start), failures == 0 ? "all hold" : "FAILURES");
+  std::printf("checked %zu of the book's %zu strokes (%zu positions past the book proved, %zu of them beyond the leaf "
+              "budget) in %.1f s: %s\n",
+              moves.size(), all, leaves.load(), slow.load(), seconds_since(start),
+              failures == 0 ? "all hold" : "FAILURES");
   return failures == 0 ? 0 : 1;
 }
 

@@ -1,8 +1,10 @@
 # The opening book, re-proved in part: a random sample of the book's strokes,
 # each checked as `kanji_duel_book_builder check` does (every safe reply of
 # Player 2 leads to a stroke of the book or to a position the solver proves
-# within the book's leaf budget). The seed is printed, so a failure can be
-# run again; KANJI_DUEL_BOOK_SAMPLE sets the size of the sample.
+# within the book's leaf budget; one that takes longer is listed as slow,
+# and fails the step only when it is not a proved win). The seed is printed,
+# so a failure can be run again; KANJI_DUEL_BOOK_SAMPLE sets the size of
+# the sample.
 set -euo pipefail
 source .ci/lib.sh
 ensure_packages g++ cmake make
