@@ -658,10 +658,10 @@ int check(const Options& options) {
   threads.reserve(static_cast<std::size_t>(options.threads));
   for (int t = 0; t < options.threads; ++t) threads.emplace_back(worker);
   for (std::thread& thread : threads) thread.join();
-  std::printf("checked %zu of the book's %zu strokes (%zu positions past the book proved, %zu of them beyond the leaf "
-              "budget) in %.1f s: %s\n",
-              moves.size(), all, leaves.load(), slow.load(), seconds_since(start),
-              failures == 0 ? "all hold" : "FAILURES");
+  std::printf(
+      "checked %zu of the book's %zu strokes (%zu positions past the book proved, %zu of them beyond the leaf "
+      "budget) in %.1f s: %s\n",
+      moves.size(), all, leaves.load(), slow.load(), seconds_since(start), failures == 0 ? "all hold" : "FAILURES");
   return failures == 0 ? 0 : 1;
 }
 
