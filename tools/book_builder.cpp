@@ -100,6 +100,7 @@ std::string stroke_text(int segment) {
 // again with this many times the budget, to tell a slow proof from a wrong
 // book.
 constexpr std::uint64_t kSlowLeafFactor = 32;
+constexpr std::uint64_t kSlowLeafNodes = kBookLeafNodes * kSlowLeafFactor;
 
 enum class Leaf { proved, proved_slowly, lost, unknown };
 
@@ -107,7 +108,7 @@ enum class Leaf { proved, proved_slowly, lost, unknown };
 // book's leaf budget (the proof the engine makes when the book ends), and
 // when that falls short, within kSlowLeafFactor times it.
 Leaf prove_leaf(std::uint64_t drawn) {
-  for (const std::uint64_t nodes : {kBookLeafNodes, kBookLeafNodes * kSlowLeafFactor}) {
+  for (const std::uint64_t nodes : {kBookLeafNodes, kSlowLeafNodes}) {
     kanji::TranspositionTable fresh(kanji::kDefaultTableBytes);
     kanji::SolveStats stats;
     const kanji::RootSearch root =
@@ -633,7 +634,6 @@ int check(const Options& options) {
           continue;
         }
         ++leaves;
-        const std::string budget = std::to_string(kBookLeafNodes);
         switch (prove_leaf(reply)) {
           case Leaf::proved:
             break;
@@ -641,14 +641,16 @@ int check(const Options& options) {
             // Won all the same, but the engine may need more than the
             // budget to find it: worth knowing, not a wrong book.
             ++slow;
-            say("SLOW", move, "after the reply, " + hex(reply) + " is proved won only beyond " + budget + " nodes");
+            say("SLOW", move,
+                "after the reply, " + hex(reply) + " is proved won only beyond " + std::to_string(kBookLeafNodes) +
+                    " nodes");
             break;
           case Leaf::lost:
             report(move, "after the reply, " + hex(reply) + " is lost for Player 1");
             break;
           case Leaf::unknown:
-            report(move, "after the reply, " + hex(reply) + " is not proved within " +
-                             std::to_string(kBookLeafNodes * kSlowLeafFactor) + " nodes");
+            report(move, "after the reply, " + hex(reply) + " is not proved within " + std::to_string(kSlowLeafNodes) +
+                             " nodes");
             break;
         }
       }

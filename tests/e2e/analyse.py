@@ -72,7 +72,8 @@ def main():
 
     def answer(name, strokes, want_value, allowed, extra=()):
         """The one line for `strokes`: the value, and a stroke among `allowed`
-        (None: any legal undrawn stroke)."""
+        (None: any legal undrawn stroke). Gives the stroke, or None when the
+        line is wrong."""
         status, out, err = run(program, text(strokes), list(extra))
         words = out.decode("ascii", "replace").rstrip("\r\n").split(" ")
         problem = None
@@ -94,6 +95,8 @@ def main():
         print("%s %s: %s" % ("FAIL" if problem else "ok:", name, problem or out.strip().decode()))
         if problem:
             failures.append(name)
+            return None
+        return stroke
 
     def refused(name, stdin, message):
         status, out, err = run(program, stdin, [])
@@ -120,12 +123,8 @@ def main():
         winning_stroke = rotate(winning_stroke)
     # The empty grid is a win for Player 1; the opening book answers it, and
     # every reply to its first stroke, without thinking at all.
-    status, out, _ = run(program, b"", ["--think=0"])
-    first = tuple(int(w) for w in out.split()[1:]) if status == 0 and out.startswith(b"win ") else None
-    answer("the empty grid is won, from the book at once", [], "win", None, ["--think=0"])
-    if first is None:
-        failures.append("the empty grid's stroke")
-    else:
+    first = answer("the empty grid is won, from the book at once", [], "win", None, ["--think=0"])
+    if first is not None:
         after = cells_of([first])
         for reply in [s for s in ALL_STROKES if cell(s) not in after][::7]:
             answer("after %s and the reply %s: won, from the book at once" % (first, reply), [first, reply], "win",
