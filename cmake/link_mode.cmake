@@ -5,7 +5,7 @@
 # the options here or by flags in CMAKE_CXX_FLAGS) link as usual, and so do
 # other systems; KANJI_DUEL_FULLY_STATIC_GAME links the game fully statically.
 # Sets KANJI_DUEL_GAME_LINK_OPTIONS, the game's own link options, for
-# console/CMakeLists.txt and the benchmarks.
+# app/CMakeLists.txt and the benchmarks.
 set(kanji_duel_flags "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}")
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$"
    AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$"
@@ -22,7 +22,7 @@ endif()
 option(KANJI_DUEL_STATIC_CXX_RUNTIME "Link libstdc++ and libgcc into the game, the C library shared"
   ${kanji_duel_static_cxx_runtime_default})
 option(KANJI_DUEL_FULLY_STATIC_GAME "Link the game executable fully statically" OFF)
-# The game's own link options, for console/CMakeLists.txt and the benchmarks.
+# The game's own link options, for app/CMakeLists.txt and the benchmarks.
 set(KANJI_DUEL_GAME_LINK_OPTIONS)
 if(KANJI_DUEL_FULLY_STATIC_GAME AND NOT KANJI_DUEL_STATIC_RUNTIME)
   set(KANJI_DUEL_GAME_LINK_OPTIONS -static)

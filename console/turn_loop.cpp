@@ -28,7 +28,7 @@ void refuse(std::string_view message) {
 // The computer's stroke, shown on the line below its prompt where a player's
 // typing would stand.
 Move computer_stroke(ComputerPlayer& computer) {
-  const Move stroke = computer.choose(segment_board).stroke;
+  const Move stroke = computer.choose(segment_board);
   write_line(move_text(stroke));
   return stroke;
 }

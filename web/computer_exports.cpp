@@ -14,7 +14,7 @@
 
 #include "engine/engine.hpp"
 #include "game/computer.hpp"
-#include "web/link_fragment.hpp"
+#include "game/game_text.hpp"
 #include "web/module_api.hpp"
 #include "web/solve_timing.hpp"
 #include "web/stroke_code.hpp"
@@ -54,7 +54,7 @@ std::optional<std::uint64_t> seed_number(const char* text) {
 
 // The game of a fragment when it is one in progress.
 std::optional<kanji::Match> game_in_progress(const char* fragment) {
-  const kanji::FragmentRead read = kanji::read_fragment(fragment);
+  const kanji::GameTextRead read = kanji::read_game_text(fragment);
   if (!read.match || read.match->over()) return std::nullopt;
   return read.match;
 }

@@ -7,7 +7,7 @@
 
 #include "engine/position.hpp"
 #include "game/match.hpp"
-#include "web/link_fragment.hpp"
+#include "game/game_text.hpp"
 #include "web/module_api.hpp"
 #include "web/stroke_code.hpp"
 
@@ -93,12 +93,12 @@ EMSCRIPTEN_KEEPALIVE int kd_win_stroke(int index) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kd_fragment() {
-  fragment_text = kanji::write_fragment(match);
+  fragment_text = kanji::write_game_text(match);
   return fragment_text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int kd_load_fragment(const char* text) {
-  const kanji::FragmentRead read = kanji::read_fragment(text);
+  const kanji::GameTextRead read = kanji::read_game_text(text);
   if (read.match) {
     match = *read.match;
     fragment_fault = 0;

@@ -1,6 +1,6 @@
 # Static checks: every tracked C++ file is formatted with .clang-format, and
-# clang-tidy (checks in .clang-tidy) finds nothing in the sources and headers of core/, engine/, game/, io/, tui/
-# and console/.
+# clang-tidy (checks in .clang-tidy) finds nothing in the sources and headers of
+# core/, engine/, game/, io/, tui/, console/, app/ and tools/.
 set -euo pipefail
 source .ci/lib.sh
 ensure_packages clang-format clang-tidy g++ cmake make libgtest-dev python3 libncurses-dev
@@ -16,7 +16,7 @@ cmake --preset ci >/dev/null
 # mingw build compiles it, and the full screen's stand-in, with every warning
 # as an error (50-windows.sh).
 # The stand-in for builds without curses is not in a build that has curses.
-mapfile -t sources < <(git ls-files 'core/*.cpp' 'engine/*.cpp' 'game/*.cpp' 'io/*.cpp' 'tui/*.cpp' 'console/*.cpp' 'tools/*.cpp' \
+mapfile -t sources < <(git ls-files 'core/*.cpp' 'engine/*.cpp' 'game/*.cpp' 'io/*.cpp' 'tui/*.cpp' 'console/*.cpp' 'app/*.cpp' 'tools/*.cpp' \
   ':!io/platform_windows.cpp' ':!tui/full_screen_unavailable.cpp')
 clang-tidy -p build-ci --quiet "${sources[@]}" 2> >(grep -v 'warnings generated' >&2)
 echo "clang-tidy: ${#sources[@]} sources clean"

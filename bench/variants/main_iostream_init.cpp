@@ -3,7 +3,7 @@
 // set-up costs; the game itself never touches them.
 #include <iostream>
 
-#include "console/program.hpp"
+#include "app/program.hpp"
 #include "io/failure_report.hpp"
 
 int main(int argc, char** argv) {

@@ -19,7 +19,7 @@
 #endif
 #include <windows.h>
 
-#include "console/program.hpp"
+#include "app/program.hpp"
 #include "io/input_source.hpp"
 #include "io/io_failure.hpp"
 #include "io/output_sink.hpp"

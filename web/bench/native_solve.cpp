@@ -16,7 +16,7 @@
 #include "engine/engine.hpp"
 #include "engine/playouts.hpp"
 #include "engine/safety.hpp"
-#include "web/link_fragment.hpp"
+#include "game/game_text.hpp"
 #include "web/solve_timing.hpp"
 
 namespace {
@@ -29,7 +29,7 @@ std::string fragment_of(std::uint64_t drawn) {
   kanji::Match match;
   for (std::uint64_t rest = drawn; rest != 0; rest &= rest - 1)
     match.play(kanji::segment_move(kanji::lowest_bit(rest)));
-  return kanji::write_fragment(match);
+  return kanji::write_game_text(match);
 }
 
 int sample(int count, const std::vector<int>& stroke_counts) {
@@ -49,7 +49,7 @@ int measure(int rounds) {
   kanji::TranspositionTable table(kanji::kDefaultTableBytes);
   std::string fragment;
   while (std::getline(std::cin, fragment)) {
-    const kanji::FragmentRead read = kanji::read_fragment(fragment);
+    const kanji::GameTextRead read = kanji::read_game_text(fragment);
     if (!read.match || read.match->over()) {
       std::fprintf(stderr, "native_solve: no game in progress: %s\n", fragment.c_str());
       return 1;

@@ -1,6 +1,5 @@
-// The values that options take: decimal seconds, whole numbers, and names
-// read in any case.
-#include "console/option_values.hpp"
+// Reading the computer's settings from text.
+#include "game/setting_values.hpp"
 
 #include <cstddef>
 #include <limits>
@@ -107,6 +106,20 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
     if (lower_ascii(a[i]) != lower_ascii(b[i])) return false;
   }
   return true;
+}
+
+std::optional<Level> parse_level(std::string_view name) {
+  for (const LevelName& named : kLevelNames) {
+    if (same_ignoring_case(named.name, name)) return named.level;
+  }
+  return std::nullopt;
+}
+
+std::string_view level_name(Level level) {
+  for (const LevelName& named : kLevelNames) {
+    if (named.level == level) return named.name;
+  }
+  return {};
 }
 
 }  // namespace kanji

@@ -1,13 +1,13 @@
 // The command line: GNU-style long options, and -h, -V and -i alone or grouped.
-#include "console/options.hpp"
+#include "app/options.hpp"
 
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
-#include "console/argument_quoting.hpp"
-#include "console/option_values.hpp"
+#include "io/argument_quoting.hpp"
+#include "game/setting_values.hpp"
 
 namespace kanji {
 
@@ -120,6 +120,15 @@ std::string choose(std::string_view value, const KnownOption& known, std::initia
   return bad_value(value, known, list);
 }
 
+// The levels' names as the error lists them: "easy, medium or hard".
+std::string level_choices() {
+  std::string list;
+  for (std::size_t i = 0; i < kLevelNames.size(); ++i) {
+    list += std::string(i == 0 ? "" : i + 1 == kLevelNames.size() ? " or " : ", ") + std::string(kLevelNames[i].name);
+  }
+  return list;
+}
+
 // Applies one option; gives an error for a value it does not take.
 std::string apply(const KnownOption& known, std::string_view value, Options& options) {
   switch (known.id) {
@@ -143,8 +152,11 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
                     {{"1", ComputerSeat::player1}, {"2", ComputerSeat::player2}, {"both", ComputerSeat::both}},
                     options.computer);
     case OptionId::level:
-      return choose(value, known, {{"easy", Level::easy}, {"medium", Level::medium}, {"hard", Level::hard}},
-                    options.level);
+      if (const std::optional<Level> level = parse_level(value)) {
+        options.level = *level;
+        return {};
+      }
+      return bad_value(value, known, level_choices());
     case OptionId::think:
       if (const std::optional<std::chrono::nanoseconds> think = parse_seconds(value, kLongestThink)) {
         options.think = *think;

@@ -1,5 +1,5 @@
-// Writing a game into a link's fragment, and reading it back through the record.
-#include "web/link_fragment.hpp"
+// Writing a game as text, and reading it back through the record.
+#include "game/game_text.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -23,26 +23,26 @@ bool four_digits(std::string_view text) {
   return true;
 }
 
-FragmentFault fragment_fault(RecordFault fault) {
+GameTextFault game_text_fault(RecordFault fault) {
   switch (fault) {
     case RecordFault::off_grid:
-      return FragmentFault::off_grid;
+      return GameTextFault::off_grid;
     case RecordFault::not_neighbours:
-      return FragmentFault::not_neighbours;
+      return GameTextFault::not_neighbours;
     case RecordFault::already_drawn:
-      return FragmentFault::already_drawn;
+      return GameTextFault::already_drawn;
     case RecordFault::after_the_win:
-      return FragmentFault::after_the_win;
+      return GameTextFault::after_the_win;
     case RecordFault::not_a_number:
     case RecordFault::incomplete:
       break;  // a record of single digits holds neither
   }
-  return FragmentFault::not_four_digits;
+  return GameTextFault::not_four_digits;
 }
 
 }  // namespace
 
-std::string write_fragment(const Match& match) {
+std::string write_game_text(const Match& match) {
   std::string text;
   for (int i = 0; i < match.stroke_count(); ++i) {
     if (i > 0) text += kSeparator;
@@ -54,20 +54,20 @@ std::string write_fragment(const Match& match) {
   return text;
 }
 
-FragmentRead read_fragment(std::string_view text) {
+GameTextRead read_game_text(std::string_view text) {
   // The strokes up to the first that is not four digits become a record,
   // which the match judges as it judges every record; a fault it finds
   // there comes first.
   std::string record;
   std::vector<std::string_view> strokes;
-  std::optional<FragmentError> malformed;
+  std::optional<GameTextError> malformed;
   if (!text.empty()) {
     for (std::size_t start = 0;;) {
       const std::size_t end = std::min(text.find(kSeparator, start), text.size());
       const std::string_view stroke = text.substr(start, end - start);
       strokes.push_back(stroke);
       if (!four_digits(stroke)) {
-        malformed = FragmentError{static_cast<int>(strokes.size()), FragmentFault::not_four_digits, stroke};
+        malformed = GameTextError{static_cast<int>(strokes.size()), GameTextFault::not_four_digits, stroke};
         break;
       }
       for (const char digit : stroke) {
@@ -83,7 +83,7 @@ FragmentRead read_fragment(std::string_view text) {
   if (!read.match) {
     const int number = read.error.stroke;
     return {std::nullopt,
-            FragmentError{number, fragment_fault(read.error.fault), strokes[static_cast<std::size_t>(number - 1)]}};
+            GameTextError{number, game_text_fault(read.error.fault), strokes[static_cast<std::size_t>(number - 1)]}};
   }
   if (malformed) return {std::nullopt, *malformed};
   return {read.match, {}};

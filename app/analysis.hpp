@@ -1,7 +1,7 @@
 // The batch mode for referee programs: strokes in, one verdict line out.
 #pragma once
 
-#include "console/options.hpp"
+#include "app/options.hpp"
 
 namespace kanji {
 

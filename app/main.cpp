@@ -1,6 +1,6 @@
 // Entry point: hands the command line over to the program, and reports the
 // failures that stop it.
-#include "console/program.hpp"
+#include "app/program.hpp"
 #include "io/failure_report.hpp"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 // The values of options: seconds read exactly as decimal numbers, rounded to
 // nanoseconds, and everything that is not such a number refused.
-#include "console/option_values.hpp"
+#include "game/setting_values.hpp"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +78,14 @@ TEST(ParseSeconds, RefusesWhatIsNoDecimalNumberOrOutOfRange) {
                                       "1e99999999999999999999"}) {
     EXPECT_FALSE(parse_seconds(text, kHour).has_value()) << text;
   }
+}
+
+TEST(ParseLevel, NamesInAnyCaseAndNothingElse) {
+  EXPECT_EQ(parse_level("easy"), Level::easy);
+  EXPECT_EQ(parse_level("MEDIUM"), Level::medium);
+  EXPECT_EQ(parse_level("Hard"), Level::hard);
+  for (const char* text : {"", "har", "hardest", " hard", "easy\n"}) EXPECT_FALSE(parse_level(text)) << text;
+  for (const LevelName& named : kLevelNames) EXPECT_EQ(parse_level(level_name(named.level)), named.level);
 }
 
 }  // namespace

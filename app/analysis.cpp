@@ -1,11 +1,11 @@
 // The batch mode for referee programs: strokes in, one verdict line out.
-#include "console/analysis.hpp"
+#include "app/analysis.hpp"
 
 #include <string>
 #include <string_view>
 
-#include "console/argument_quoting.hpp"
-#include "console/program.hpp"
+#include "io/argument_quoting.hpp"
+#include "app/program.hpp"
 #include "core/notation.hpp"
 #include "game/computer.hpp"
 #include "game/match.hpp"

@@ -1,11 +1,15 @@
-// The values that options take: decimal seconds, whole numbers, and names
-// read in any case.
+// The values that the computer's settings take, read from text in one way
+// for the command line and the page alike: decimal seconds, whole numbers
+// (seeds, node budgets), the levels by name, and names read in any case.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "engine/engine.hpp"
 
 namespace kanji {
 
@@ -22,5 +26,20 @@ std::optional<std::uint64_t> parse_whole_number(std::string_view text);
 
 // True when the two are the same but for the case of ASCII letters.
 bool same_ignoring_case(std::string_view a, std::string_view b);
+
+// The levels by their names, easiest first, as options and links write them.
+struct LevelName {
+  std::string_view name;
+  Level level;
+};
+inline constexpr std::array<LevelName, 3> kLevelNames = {{
+    {"easy", Level::easy},
+    {"medium", Level::medium},
+    {"hard", Level::hard},
+}};
+
+// The level of a name in any case, or nothing.
+std::optional<Level> parse_level(std::string_view name);
+std::string_view level_name(Level level);
 
 }  // namespace kanji

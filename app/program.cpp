@@ -1,5 +1,5 @@
 // The program as a whole: the command line, then what it asks for.
-#include "console/program.hpp"
+#include "app/program.hpp"
 
 #include <array>
 #include <exception>
@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "console/analysis.hpp"
+#include "app/analysis.hpp"
 #include "console/computer_player.hpp"
-#include "console/options.hpp"
+#include "app/options.hpp"
 #include "console/rules_screen.hpp"
 #include "console/turn_loop.hpp"
 #include "engine/opening_book.hpp"
+#include "game/computer.hpp"
 #include "io/failure_report.hpp"
 #include "io/io_failure.hpp"
 #include "io/line_output.hpp"
@@ -96,8 +97,10 @@ int play(const Options& options) {
     return kExitPlayed;
   }
   const bool both = options.computer == ComputerSeat::both;
-  ComputerPlayer computer(both || options.computer == ComputerSeat::player1,
-                          both || options.computer == ComputerSeat::player2, computer_settings(options));
+  Computer engine(computer_settings(options));
+  ComputerPlayer computer{both || options.computer == ComputerSeat::player1,
+                          both || options.computer == ComputerSeat::player2,
+                          [&engine](const SegmentBoard& board) { return engine.choose(drawn_segments(board)).stroke; }};
   run_game(&computer);
   return kExitPlayed;
 }
@@ -127,10 +130,12 @@ int play_full_screen(const Options& options) {
   }
   if (!standard_streams_are_terminals()) return usage_error("--interactive needs a terminal");
   FullScreenSettings settings;
-  const bool both = options.computer == ComputerSeat::both;
-  settings.computer = {both || options.computer == ComputerSeat::player1,
-                       both || options.computer == ComputerSeat::player2};
-  if (options.computer != ComputerSeat::none) settings.computer_settings = computer_settings(options);
+  if (options.computer != ComputerSeat::none) {
+    const bool both = options.computer == ComputerSeat::both;
+    settings.seats = Seats::with_computer(
+        {both || options.computer == ComputerSeat::player1, both || options.computer == ComputerSeat::player2},
+        computer_settings(options));
+  }
   if (options.language_given) settings.language = options.language;
   try {
     return run_full_screen(settings);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "console/rules_screen.hpp"
+#include "texts/rules_texts.hpp"
 #include "engine/engine.hpp"
 #include "game/computer.hpp"
 
