@@ -7,17 +7,31 @@
 
 namespace kanji {
 
-void ComputerTurn::start(const Match& match, std::uint64_t generation) {
-  assert(!running() && !match.over());
+namespace {
+
+bool same(const ComputerSettings& a, const ComputerSettings& b) {
+  return a.level == b.level && a.think == b.think && a.nodes == b.nodes && a.seed == b.seed;
+}
+
+}  // namespace
+
+void ComputerTurn::start(const ComputerRequest& request) {
+  assert(!running() && !request.match.over());
+  if (!computer_ || !same(computer_->settings(), request.settings)) {
+    // The old computer, and its table, go before the new one takes its memory.
+    computer_.reset();
+    computer_.emplace(request.settings);
+  }
   stop_ = false;
   done_ = false;
   failure_ = nullptr;
-  generation_ = generation;
+  generation_ = request.generation;
+  pause_ = request.pause;
   started_ = std::chrono::steady_clock::now();
   with_terminal_signals_blocked([&] {
-    thread_ = std::thread([this, match] {
+    thread_ = std::thread([this, match = request.match] {
       try {
-        stroke_ = computer_.choose(match, &stop_).stroke;
+        stroke_ = computer_->choose(match, &stop_).stroke;
       } catch (...) {
         failure_ = std::current_exception();
       }
@@ -27,7 +41,7 @@ void ComputerTurn::start(const Match& match, std::uint64_t generation) {
 }
 
 std::optional<Move> ComputerTurn::result() {
-  if (!running() || !done_) return std::nullopt;
+  if (!running() || !done_ || elapsed() < pause_) return std::nullopt;
   thread_.join();
   if (failure_) std::rethrow_exception(failure_);
   return stroke_;

@@ -10,42 +10,45 @@
 #include <thread>
 
 #include "game/computer.hpp"
-#include "game/match.hpp"
+#include "game/session.hpp"
 
 namespace kanji {
 
 class ComputerTurn {
  public:
-  explicit ComputerTurn(const ComputerSettings& settings) : computer_(settings) {}
+  ComputerTurn() = default;
   ~ComputerTurn() { abandon(); }
   ComputerTurn(const ComputerTurn&) = delete;
   ComputerTurn& operator=(const ComputerTurn&) = delete;
 
-  // Starts a search for the player to move in `match`, a game not over,
-  // tagged with `generation`; the thread starts with the terminal's signals
-  // blocked, so that they reach the thread that handles the terminal.
-  void start(const Match& match, std::uint64_t generation);
+  // Starts the search that the session asks for; the thread starts with the
+  // terminal's signals blocked, so that they reach the thread that handles
+  // the terminal. A computer is made anew when the request's settings are
+  // not those of the last one.
+  void start(const ComputerRequest& request);
 
   bool running() const { return thread_.joinable(); }
   std::uint64_t generation() const { return generation_; }
   // How long the search has run.
   std::chrono::nanoseconds elapsed() const { return std::chrono::steady_clock::now() - started_; }
 
-  // The stroke, once the search has found it (and the thread is joined);
-  // nothing while it still runs. A failure of the search is thrown here.
+  // The stroke, once the search has found it (and the thread is joined) and
+  // the request's pause is over; nothing before. A failure of the search is
+  // thrown here.
   std::optional<Move> result();
 
   // Stops a running search at once and waits for its thread.
   void abandon();
 
  private:
-  Computer computer_;
+  std::optional<Computer> computer_;
   std::thread thread_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> done_{false};
   Move stroke_{0, 0, 0, 0};
   std::exception_ptr failure_;
   std::uint64_t generation_ = 0;
+  std::chrono::nanoseconds pause_{0};
   std::chrono::steady_clock::time_point started_;
 };
 

@@ -2,17 +2,15 @@
 // the command line hands over to.
 #pragma once
 
-#include <array>
 #include <optional>
 
-#include "game/computer.hpp"
+#include "game/session.hpp"
 #include "texts/rules_texts.hpp"
 
 namespace kanji {
 
 struct FullScreenSettings {
-  std::array<bool, 2> computer{false, false};  // the players the computer plays: Player 1 first
-  ComputerSettings computer_settings{};
+  Seats seats;
   std::optional<Language> language;  // nothing: Japanese where the terminal shows it
 };
 

@@ -7,8 +7,8 @@
 #include "tui/computer_turn.hpp"
 #include "tui/curses_terminal.hpp"
 #include "tui/full_screen.hpp"
+#include "tui/full_screen_game.hpp"
 #include "tui/screen_builder.hpp"
-#include "tui/session.hpp"
 
 namespace kanji {
 
@@ -25,34 +25,35 @@ Look look_of_terminal(const std::optional<Language>& chosen) {
   return {language, &words_for(language), charset == LocaleCharset::utf8 ? &kLineGlyphs : &kAsciiGlyphs};
 }
 
-// The computer's part of a loop's turn: a search that the match has left
+// The computer's part of a loop's turn: a search that the session has left
 // behind is abandoned, a finished one plays its stroke, and one starts when
-// the computer is to move.
-void step_computer(ComputerTurn& turn, Session& session) {
-  if (turn.running() && (turn.generation() != session.generation() || !session.computer_to_move())) turn.abandon();
+// the session asks for the computer's turn.
+void step_computer(ComputerTurn& turn, FullScreenGame& game) {
+  if (turn.running() && turn.generation() != game.session().generation()) turn.abandon();
   if (turn.running()) {
-    if (const std::optional<Move> stroke = turn.result()) session.computer_drew(*stroke);
+    if (const std::optional<Move> stroke = turn.result()) game.computer_drew(turn.generation(), *stroke);
   }
-  if (!turn.running() && session.computer_to_move()) turn.start(session.match(), session.generation());
+  if (turn.running()) return;
+  if (const std::optional<ComputerRequest> request = game.session().computer_request()) turn.start(*request);
 }
 
-// Plays until the session quits or the input ends (0), or an ending signal
+// Plays until the player quits or the input ends (0), or an ending signal
 // comes (its number).
-int play(CursesTerminal& terminal, Session& session, const Look& look, std::optional<ComputerTurn>& turn) {
+int play(CursesTerminal& terminal, FullScreenGame& game, const Look& look, std::optional<ComputerTurn>& turn) {
   for (;;) {
     if (const int signal = caught_ending_signal()) return signal;
     if (take_terminal_stop()) terminal.suspend();
-    if (turn) step_computer(*turn, session);
+    if (turn) step_computer(*turn, game);
     const CursesTerminal::Size size = terminal.size();
     const bool thinking = turn && turn->running();
-    terminal.draw(build_screen(session, look, size.rows, size.columns,
+    terminal.draw(build_screen(game, look, size.rows, size.columns,
                                thinking ? std::optional<std::chrono::nanoseconds>(turn->elapsed()) : std::nullopt));
     const CursesTerminal::Read read = terminal.read_key(thinking ? kThinkingWaitMs : kIdleWaitMs);
     if (read.end_of_input) return 0;
     if (!read.key) continue;
-    session.apply(command_for(*read.key, session.typing()), frame_origin(size.rows, size.columns),
-                  rules_page_count(look.language, size.rows, size.columns));
-    if (session.quit()) return 0;
+    game.apply(command_for(*read.key, game.typing()), frame_origin(size.rows, size.columns),
+               rules_page_count(look.language, size.rows, size.columns));
+    if (game.quit()) return 0;
   }
 }
 
@@ -63,14 +64,13 @@ bool full_screen_available() { return true; }
 int run_full_screen(const FullScreenSettings& settings) {
   catch_ending_signals();
   const Look look = look_of_terminal(settings.language);
-  const ComputerSettings& computer = settings.computer_settings;
-  Session session(Seats{settings.computer, computer.level, computer.think, computer.nodes});
+  FullScreenGame game(settings.seats);
   std::optional<ComputerTurn> turn;
-  if (session.seats().any()) turn.emplace(computer);
+  if (game.seats().any_computer()) turn.emplace();
   int signal = 0;
   {
     CursesTerminal terminal;
-    signal = play(terminal, session, look, turn);
+    signal = play(terminal, game, look, turn);
     // The search stops before the terminal is put back.
     turn.reset();
   }

@@ -35,6 +35,8 @@ Command of_character(char32_t c, bool typing) {
       return {Command::Kind::clear};
     case U'u':
       return {Command::Kind::undo};
+    case U'r':
+      return {Command::Kind::redo};
     case U'n':
       return {Command::Kind::new_game};
     case U'?':

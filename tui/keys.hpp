@@ -38,6 +38,7 @@ struct Command {
     clear,        // every typed number
     click,        // `point`, in window coordinates
     undo,
+    redo,
     new_game,
     rules,
     quit,
@@ -52,7 +53,7 @@ struct Command {
 // The command of `key`: the arrows and h j k l move, Space and Enter draw
 // (or separate typed numbers, `typing` being true when some are typed), a
 // digit is typed, Backspace erases one and Escape all of them, a click
-// draws, u undoes, n starts a new game, ? shows the rules, q and Ctrl-D
+// draws, u undoes, r redoes, n starts a new game, ? shows the rules, q and Ctrl-D
 // quit, and a resize redraws. Letters count in either case. Every other key
 // is `other`, which turns a page of the rules; a character 0 is no key.
 Command command_for(const Key& key, bool typing);

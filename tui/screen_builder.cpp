@@ -22,7 +22,7 @@ std::string_view name_of(Player player, const Words& words) {
   return player == Player::one ? words.player_one : words.player_two;
 }
 
-std::string_view level_name(Level level, const Words& words) {
+std::string_view level_word(Level level, const Words& words) {
   switch (level) {
     case Level::easy:
       return words.easy;
@@ -34,76 +34,99 @@ std::string_view level_name(Level level, const Words& words) {
   return words.hard;
 }
 
+// Why the match refused a stroke, with the stroke.
+std::string refusal(const Event& refused, const Words& words) {
+  switch (refused.verdict) {
+    case Verdict::already_drawn:
+      return fill(words.already_drawn, {move_text(refused.stroke)});
+    case Verdict::not_neighbours:
+      return fill(words.not_neighbours, {move_text(refused.stroke)});
+    case Verdict::off_grid:
+      return fill(words.off_grid, {move_text(refused.stroke)});
+    case Verdict::game_over:
+      return std::string(words.game_over_keys);
+    case Verdict::drawn:
+    case Verdict::won:
+      break;
+  }
+  return {};
+}
+
 // Seconds with one decimal, rounded down: "0.4".
 std::string seconds_text(std::chrono::nanoseconds time) {
   const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(time).count() / 100;
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
-std::string status_line(const Session& session, const Look& look, std::optional<std::chrono::nanoseconds> thinking) {
+std::string status_line(const FullScreenGame& game, const Look& look, std::optional<std::chrono::nanoseconds> thinking) {
   const Words& words = *look.words;
-  const Seats& seats = session.seats();
-  const Match& match = session.match();
+  const Seats& seats = game.seats();
+  const Match& match = game.match();
   std::string status;
   if (const std::optional<Win>& win = match.win()) {
     status = fill(words.wins, {name_of(win->winner, words)});
-  } else if (thinking && session.computer_to_move()) {
+  } else if (thinking && game.session().computer_to_move()) {
     const std::u32string_view spinner = look.glyphs->spinner;
     const auto frame = static_cast<std::size_t>(*thinking / kSpinnerFrame) % spinner.size();
     const std::string sign = encode_utf8(spinner.substr(frame, 1));
     const std::string elapsed = seconds_text(*thinking);
-    status = seats.nodes != 0
+    const ComputerSettings& computer = *seats.of(match.to_move()).computer;
+    status = computer.nodes != 0
                  ? fill(words.thinking_nodes, {name_of(match.to_move(), words), sign, elapsed})
-                 : fill(words.thinking, {name_of(match.to_move(), words), sign, elapsed, seconds_text(seats.think)});
+                 : fill(words.thinking, {name_of(match.to_move(), words), sign, elapsed, seconds_text(computer.think)});
   } else {
     status = fill(words.to_move, {name_of(match.to_move(), words)});
-    if (seats.any() && !seats.plays(match.to_move())) status += " " + std::string(words.you);
+    if (seats.lone_person() == match.to_move()) status += " " + std::string(words.you);
   }
-  if (seats.computer[0] && seats.computer[1]) {
-    status += "   " + fill(words.both_computer, {level_name(seats.level, words)});
-  } else if (seats.any()) {
-    const Player computer = seats.plays(Player::one) ? Player::one : Player::two;
-    status += "   " + fill(words.is_computer, {name_of(computer, words), level_name(seats.level, words)});
+  if (seats.all_computer()) {
+    status += "   " + fill(words.both_computer, {level_word(seats.of(Player::one).computer->level, words)});
+  } else if (const std::optional<Player> person = seats.lone_person()) {
+    const Player computer = opponent(*person);
+    status += "   " + fill(words.is_computer, {name_of(computer, words), level_word(seats.of(computer).computer->level, words)});
   }
   return status;
 }
 
-std::string message_line(const Session& session, const Words& words) {
-  const Notice& notice = session.notice();
-  if (session.match().over() && notice.kind != Notice::Kind::game_over) return std::string(words.after_win);
+std::string message_line(const FullScreenGame& game, const Words& words) {
+  const Event& notice = game.notice();
+  const bool game_over_refused = notice.kind == Event::Kind::refused && notice.verdict == Verdict::game_over;
+  if (game.match().over() && !game_over_refused) return std::string(words.after_win);
   switch (notice.kind) {
-    case Notice::Kind::none:
+    case Event::Kind::none:
+    case Event::Kind::loaded:
+    case Event::Kind::seats_changed:
       return {};
-    case Notice::Kind::drew:
+    case Event::Kind::drew:
+    case Event::Kind::won:
       return fill(words.drew, {name_of(notice.player, words), move_text(notice.stroke)});
-    case Notice::Kind::already_drawn:
-      return fill(words.already_drawn, {move_text(notice.stroke)});
-    case Notice::Kind::not_neighbours:
-      return fill(words.not_neighbours, {move_text(notice.stroke)});
-    case Notice::Kind::off_grid:
-      return fill(words.off_grid, {move_text(notice.stroke)});
-    case Notice::Kind::game_over:
-      return std::string(words.game_over);
-    case Notice::Kind::wait_for_computer:
+    case Event::Kind::refused:
+      return refusal(notice, words);
+    case Event::Kind::wait_for_computer:
       return std::string(words.wait_for_computer);
-    case Notice::Kind::nothing_to_take_back:
-      return std::string(words.nothing_to_take_back);
-    case Notice::Kind::taken_back:
-      return std::string(words.taken_back);
-    case Notice::Kind::new_game:
-      return std::string(words.new_game);
+    case Event::Kind::nothing_to_undo:
+      return std::string(words.nothing_to_undo);
+    case Event::Kind::nothing_to_redo:
+      return std::string(words.nothing_to_redo);
+    case Event::Kind::computer_plays_both:
+      return std::string(words.computer_plays_both);
+    case Event::Kind::undone:
+      return std::string(words.undone);
+    case Event::Kind::redone:
+      return std::string(words.redone);
+    case Event::Kind::new_game:
+      return std::string(words.new_game_started);
   }
   return {};
 }
 
 // "1 1 _ _": the numbers typed so far and a blank for each still to come.
-std::string typed_line(const Session& session, const Words& words) {
-  if (session.typed().empty()) return {};
+std::string typed_line(const FullScreenGame& game, const Words& words) {
+  if (game.typed().empty()) return {};
   std::string numbers;
   for (int i = 0; i < kTypedNumbers; ++i) {
     if (i > 0) numbers += ' ';
-    numbers += i < static_cast<int>(session.typed().size())
-                   ? static_cast<char>('0' + session.typed()[static_cast<std::size_t>(i)])
+    numbers += i < static_cast<int>(game.typed().size())
+                   ? static_cast<char>('0' + game.typed()[static_cast<std::size_t>(i)])
                    : '_';
   }
   return fill(words.typed, {numbers});
@@ -132,8 +155,8 @@ void add_marks(Screen& screen, const ScreenPoint& origin, const Move& stroke, st
     screen.at(offset(cells.cells[static_cast<std::size_t>(i)], origin)).marks |= marks;
 }
 
-void draw_board(Screen& screen, const ScreenPoint& origin, const Session& session, const Glyphs& glyphs) {
-  const Match& match = session.match();
+void draw_board(Screen& screen, const ScreenPoint& origin, const FullScreenGame& game, const Glyphs& glyphs) {
+  const Match& match = game.match();
   for (int i = 0; i < kGridSize; ++i) {
     const std::u32string number(1, digit_character(i));
     const ScreenPoint column_number = offset(dot_point(i, 0), origin);
@@ -157,8 +180,8 @@ void draw_board(Screen& screen, const ScreenPoint& origin, const Session& sessio
     }
     return;
   }
-  if (session.computer_to_move()) return;
-  const Move place = session.cursor().stroke();
+  if (game.session().computer_to_move()) return;
+  const Move place = game.cursor().stroke();
   if (match.drawn_by(place)) {
     add_marks(screen, origin, place, kReverse);
   } else {
@@ -167,17 +190,17 @@ void draw_board(Screen& screen, const ScreenPoint& origin, const Session& sessio
   }
 }
 
-void draw_panel(Screen& screen, const ScreenPoint& origin, const Session& session, const Look& look) {
+void draw_panel(Screen& screen, const ScreenPoint& origin, const FullScreenGame& game, const Look& look) {
   const Words& words = *look.words;
-  const Seats& seats = session.seats();
+  const Seats& seats = game.seats();
   int row = origin.row + kPanelTop;
   const int column = origin.column + kPanelLeft;
   for (const Player player : {Player::one, Player::two}) {
     std::u32string legend(4, look.glyphs->horizontal[index_of(player)]);
     std::string who(name_of(player, words));
-    if (seats.plays(player)) {
-      who = fill(words.legend_computer, {who, level_name(seats.level, words)});
-    } else if (seats.any()) {
+    if (seats.computer_plays(player)) {
+      who = fill(words.legend_computer, {who, level_word(seats.of(player).computer->level, words)});
+    } else if (seats.any_computer()) {
       who += " " + std::string(words.you);
     }
     screen.write(row, column, legend + U" " + decode_utf8(who), ink_of(player), kBold);
@@ -190,11 +213,11 @@ void draw_panel(Screen& screen, const ScreenPoint& origin, const Session& sessio
   }
 }
 
-Screen rules_screen(const Session& session, const Look& look, int rows, int columns) {
+Screen rules_screen(const FullScreenGame& game, const Look& look, int rows, int columns) {
   Screen screen(rows, columns);
   const auto pages = rules_pages(look.language, columns, rules_height(rows));
-  const auto page = static_cast<std::size_t>(session.rules_page()) < pages.size()
-                        ? static_cast<std::size_t>(session.rules_page())
+  const auto page = static_cast<std::size_t>(game.rules_page()) < pages.size()
+                        ? static_cast<std::size_t>(game.rules_page())
                         : pages.size() - 1;
   int row = 0;
   for (const std::u32string& line : pages[page]) screen.write(row++, 0, line);
@@ -211,7 +234,7 @@ int rules_page_count(Language language, int rows, int columns) {
   return static_cast<int>(rules_pages(language, columns > 0 ? columns : 1, rules_height(rows)).size());
 }
 
-Screen build_screen(const Session& session, const Look& look, int rows, int columns,
+Screen build_screen(const FullScreenGame& game, const Look& look, int rows, int columns,
                     std::optional<std::chrono::nanoseconds> thinking) {
   const std::optional<ScreenPoint> origin = frame_origin(rows, columns);
   if (!origin) {
@@ -219,14 +242,14 @@ Screen build_screen(const Session& session, const Look& look, int rows, int colu
     screen.write(0, 0, decode_utf8(look.words->too_small));
     return screen;
   }
-  if (session.showing_rules()) return rules_screen(session, look, rows, columns);
+  if (game.showing_rules()) return rules_screen(game, look, rows, columns);
   Screen screen(rows, columns);
-  screen.write(origin->row + kStatusRow, origin->column, decode_utf8(status_line(session, look, thinking)), Ink::normal,
+  screen.write(origin->row + kStatusRow, origin->column, decode_utf8(status_line(game, look, thinking)), Ink::normal,
                kBold);
-  draw_board(screen, *origin, session, *look.glyphs);
-  draw_panel(screen, *origin, session, look);
-  screen.write(origin->row + kTypedRow, origin->column, decode_utf8(typed_line(session, *look.words)));
-  screen.write(origin->row + kMessageRow, origin->column, decode_utf8(message_line(session, *look.words)));
+  draw_board(screen, *origin, game, *look.glyphs);
+  draw_panel(screen, *origin, game, look);
+  screen.write(origin->row + kTypedRow, origin->column, decode_utf8(typed_line(game, *look.words)));
+  screen.write(origin->row + kMessageRow, origin->column, decode_utf8(message_line(game, *look.words)));
   return screen;
 }
 

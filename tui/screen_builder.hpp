@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "texts/rules_texts.hpp"
+#include "texts/words.hpp"
+#include "tui/full_screen_game.hpp"
 #include "tui/screen.hpp"
-#include "tui/session.hpp"
-#include "tui/words.hpp"
 
 namespace kanji {
 
@@ -51,7 +51,7 @@ int rules_page_count(Language language, int rows, int columns);
 
 // The whole screen for a window of `rows` x `columns`. `thinking` is how
 // long the computer has thought so far, while it thinks.
-Screen build_screen(const Session& session, const Look& look, int rows, int columns,
+Screen build_screen(const FullScreenGame& game, const Look& look, int rows, int columns,
                     std::optional<std::chrono::nanoseconds> thinking);
 
 }  // namespace kanji

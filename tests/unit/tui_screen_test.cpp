@@ -26,16 +26,22 @@ std::string board_row(const Screen& screen, int r) {
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-void type(Session& session, const std::string& numbers) {
-  for (const char c : numbers) session.apply({Command::Kind::digit, Direction::up, c - '0'}, ScreenPoint{0, 0}, 1);
+// The computer plays the players that `computer` holds, at `level`.
+Seats seats_of(std::array<bool, 2> computer, Level level = Level::hard, std::chrono::nanoseconds think = {},
+               std::uint64_t nodes = 0) {
+  return Seats::with_computer(computer, ComputerSettings{level, think, nodes, 0});
+}
+
+void type(FullScreenGame& game, const std::string& numbers) {
+  for (const char c : numbers) game.apply({Command::Kind::digit, Direction::up, c - '0'}, ScreenPoint{0, 0}, 1);
 }
 
 TEST(ScreenBuilder, StrokesShowWhoDrewThemAndTheLastIsBold) {
-  Session session(Seats{{false, false}});
-  type(session, "1121");
-  type(session, "1112");
-  type(session, "0001");
-  const Screen screen = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  FullScreenGame game(Seats::two_people());
+  type(game, "1121");
+  type(game, "1112");
+  type(game, "0001");
+  const Screen screen = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
   // Dots every 8 columns from column 4 and every 4 rows from row 3, the
   // coordinates above and to the left; Player 1's lines = and #, Player 2's - and |.
   const std::vector<std::string> expected = {
@@ -76,8 +82,8 @@ TEST(ScreenBuilder, StrokesShowWhoDrewThemAndTheLastIsBold) {
 }
 
 TEST(ScreenBuilder, TheCursorOnAnEmptyPlaceShowsTheMover) {
-  Session session(Seats{{false, false}});
-  const Screen screen = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  FullScreenGame game(Seats::two_people());
+  const Screen screen = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
   EXPECT_EQ(board_row(screen, kBoardTop + 2 * kUnitRows), " 2  *       *.......*       *       *");
   const ScreenPoint from = dot_point(1, 2);
   EXPECT_EQ(screen.at(from.row, from.column + 3).marks, kReverse);
@@ -86,13 +92,13 @@ TEST(ScreenBuilder, TheCursorOnAnEmptyPlaceShowsTheMover) {
 }
 
 TEST(ScreenBuilder, AWinHighlightsTheKanjiAndOffersANewGame) {
-  Session session(Seats{{false, false}});
+  FullScreenGame game(Seats::two_people());
   // 下 upright at the top left by Player 1; Player 2's 4 3 4 4 lies apart.
   for (const char* numbers : {"0010", "4344", "1020", "0414", "1011", "3444", "1112", "0001", "1121"}) {
-    type(session, numbers);
+    type(game, numbers);
   }
-  ASSERT_TRUE(session.match().over());
-  const Screen screen = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  ASSERT_TRUE(game.match().over());
+  const Screen screen = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
   EXPECT_EQ(row(screen, kStatusRow), "Player 1 wins");
   EXPECT_EQ(row(screen, kMessageRow), "n: new game   q: quit");
   const Move kanji[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {1, 0, 1, 1}, {1, 1, 1, 2}, {1, 1, 2, 1}};
@@ -124,40 +130,40 @@ TEST(ScreenBuilder, TheStatusLineSaysWhoseTurnAndWhoIsTheComputer) {
     const Look* look;
     const char* status;
   } cases[] = {
-      {"two people", {{false, false}}, "", std::nullopt, &kEnglishAscii, "Player 1 to move"},
+      {"two people", seats_of({false, false}), "", std::nullopt, &kEnglishAscii, "Player 1 to move"},
       {"your turn",
-       {{false, true}, Level::hard},
+       seats_of({false, true}, Level::hard),
        "",
        std::nullopt,
        &kEnglishAscii,
        "Player 1 to move (you)   Player 2 is the computer (hard)"},
       {"the computer thinks",
-       {{false, true}, Level::medium, milliseconds(1500)},
+       seats_of({false, true}, Level::medium, milliseconds(1500)),
        "0010",
        milliseconds(1450),
        &kEnglishAscii,
        "Player 2 is thinking -  1.4 / 1.5 s   Player 2 is the computer (medium)"},
       {"by nodes, no time to reach",
-       {{true, false}, Level::hard, milliseconds(1000), 5000},
+       seats_of({true, false}, Level::hard, milliseconds(1000), 5000),
        "",
        milliseconds(230),
        &kEnglishAscii,
        "Player 1 is thinking -  0.2 s   Player 1 is the computer (hard)"},
       {"both",
-       {{true, true}, Level::easy, milliseconds(200)},
+       seats_of({true, true}, Level::easy, milliseconds(200)),
        "",
        milliseconds(0),
        &kEnglishAscii,
        "Player 1 is thinking |  0.0 / 0.2 s   Both players are computers (easy)"},
       {"Japanese",
-       {{false, true}, Level::easy},
+       seats_of({false, true}, Level::easy),
        "",
        std::nullopt,
        &kJapaneseLines,
        "\u30D7\u30EC\u30A4\u30E4\u30FC1\u306E\u756A\u3067\u3059 (\u3042\u306A\u305F)   "
        "\u30D7\u30EC\u30A4\u30E4\u30FC2\u306F\u30B3\u30F3\u30D4\u30E5\u30FC\u30BF\u30FC(\u521D\u7D1A)"},
       {"Japanese thinking sign",
-       {{true, false}, Level::hard, milliseconds(1000)},
+       seats_of({true, false}, Level::hard, milliseconds(1000)),
        "",
        milliseconds(150),
        &kJapaneseLines,
@@ -166,33 +172,33 @@ TEST(ScreenBuilder, TheStatusLineSaysWhoseTurnAndWhoIsTheComputer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.about);
-    Session session(c.seats);
-    type(session, c.typed);
-    const Screen screen = build_screen(session, *c.look, kFrameRows, kFrameColumns, c.thinking);
+    FullScreenGame game(c.seats);
+    type(game, c.typed);
+    const Screen screen = build_screen(game, *c.look, kFrameRows, kFrameColumns, c.thinking);
     EXPECT_EQ(row(screen, kStatusRow), c.status);
   }
 }
 
 TEST(ScreenBuilder, TheMessageAndTypedLinesSayWhatHappened) {
-  Session session(Seats{{false, false}});
-  type(session, "0020");
-  type(session, "11");
-  const Screen screen = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  FullScreenGame game(Seats::two_people());
+  type(game, "0020");
+  type(game, "11");
+  const Screen screen = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
   EXPECT_EQ(row(screen, kMessageRow), "Not between neighbouring dots: 0 0 2 0");
   EXPECT_EQ(row(screen, kTypedRow), "Typed: 1 1 _ _");
-  type(session, "21");
-  type(session, "2111");
-  const Screen again = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  type(game, "21");
+  type(game, "2111");
+  const Screen again = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
   EXPECT_EQ(row(again, kMessageRow), "Already drawn: 1 1 2 1");
   EXPECT_EQ(row(again, kTypedRow), "");
 }
 
 TEST(ScreenBuilder, TheFrameIsCentredAndASmallWindowAsksForMore) {
-  Session session(Seats{{false, false}});
-  const Screen large = build_screen(session, kEnglishAscii, kFrameRows + 6, kFrameColumns + 20, std::nullopt);
+  FullScreenGame game(Seats::two_people());
+  const Screen large = build_screen(game, kEnglishAscii, kFrameRows + 6, kFrameColumns + 20, std::nullopt);
   EXPECT_EQ(row(large, 3), std::string(10, ' ') + "Player 1 to move");
   for (const auto& [rows, columns] : {std::pair{kFrameRows - 1, kFrameColumns}, std::pair{kFrameRows, 40}}) {
-    const Screen small = build_screen(session, kEnglishAscii, rows, columns, std::nullopt);
+    const Screen small = build_screen(game, kEnglishAscii, rows, columns, std::nullopt);
     EXPECT_EQ(row(small, 0),
               std::string("Please enlarge the window to 80 x 24").substr(0, static_cast<std::size_t>(columns)));
     for (int r = 1; r < rows; ++r) EXPECT_EQ(row(small, r), "") << "row " << r;
@@ -210,19 +216,19 @@ TEST(ScreenBuilder, EverythingFitsTheFrame) {
     const char* typed;
     std::optional<std::chrono::nanoseconds> thinking;
   } states[] = {
-      {"two people, a refusal", {{false, false}}, "0020", std::nullopt},
-      {"the computer thinks", {{false, true}, Level::medium, milliseconds(3600000)}, "0010", milliseconds(3599900)},
-      {"the computer won", {{true, false}, Level::medium, milliseconds(1000)}, "", std::nullopt},
-      {"both computers", {{true, true}, Level::medium, milliseconds(3600000)}, "", milliseconds(3599900)},
-      {"typing", {{false, true}, Level::medium}, "000", std::nullopt},
+      {"two people, a refusal", seats_of({false, false}), "0020", std::nullopt},
+      {"the computer thinks", seats_of({false, true}, Level::medium, milliseconds(3600000)), "0010", milliseconds(3599900)},
+      {"the computer won", seats_of({true, false}, Level::medium, milliseconds(1000)), "", std::nullopt},
+      {"both computers", seats_of({true, true}, Level::medium, milliseconds(3600000)), "", milliseconds(3599900)},
+      {"typing", seats_of({false, true}, Level::medium), "000", std::nullopt},
   };
   for (const Look* look : {&kEnglishAscii, &kJapaneseLines}) {
     for (const auto& state : states) {
       SCOPED_TRACE(state.about);
-      Session session(state.seats);
-      type(session, state.typed);
-      const Screen frame = build_screen(session, *look, kFrameRows, kFrameColumns, state.thinking);
-      const Screen wide = build_screen(session, *look, kFrameRows, kFrameColumns + 40, state.thinking);
+      FullScreenGame game(state.seats);
+      type(game, state.typed);
+      const Screen frame = build_screen(game, *look, kFrameRows, kFrameColumns, state.thinking);
+      const Screen wide = build_screen(game, *look, kFrameRows, kFrameColumns + 40, state.thinking);
       for (int r = 0; r < kFrameRows; ++r) {
         const std::u32string wider = wide.row_text(r);
         EXPECT_EQ(encode_utf8(frame.row_text(r)), encode_utf8(wider.substr(wider.empty() ? 0 : 20))) << "row " << r;
@@ -240,13 +246,13 @@ TEST(RulesPages, TheRulesArePagedToTheWindow) {
   const std::vector<std::string> grid_top = {"  0   1   2   3   4", "0 *   *   *   *   *", "", "1 *   *---*   *   *"};
   for (std::size_t i = 0; i < grid_top.size(); ++i) EXPECT_EQ(encode_utf8(pages[0][7 + i]), grid_top[i]);
   EXPECT_EQ(encode_utf8(pages[1].back()), std::string(kShapePicture.back()));
-  Session session(Seats{{false, false}});
-  session.apply({Command::Kind::rules}, ScreenPoint{0, 0}, 2);
-  const Screen first = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  FullScreenGame game(Seats::two_people());
+  game.apply({Command::Kind::rules}, ScreenPoint{0, 0}, 2);
+  const Screen first = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
   EXPECT_EQ(row(first, 0), "[How to play]");
   EXPECT_EQ(row(first, kFrameRows - 1), "Page 1 of 2: any key for the next");
-  session.apply({Command::Kind::draw}, ScreenPoint{0, 0}, 2);
-  const Screen second = build_screen(session, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
+  game.apply({Command::Kind::draw}, ScreenPoint{0, 0}, 2);
+  const Screen second = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
   EXPECT_EQ(row(second, kFrameRows - 1), "Page 2 of 2: any key for the board");
   EXPECT_EQ(rules_page_count(Language::english, kFrameRows, kFrameColumns), 2);
   EXPECT_EQ(rules_page_count(Language::english, 60, kFrameColumns), 1);

@@ -1,0 +1,240 @@
+// The full-screen game without a terminal: keys and clicks become calls of
+// the game (typed strokes, the cursor, undo and redo, the computer's
+// answers), and the rules' pages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tui/full_screen_game.hpp"
+
+namespace kanji {
+namespace {
+
+using Kind = Command::Kind;
+
+constexpr ComputerSettings kComputer{Level::easy, std::chrono::milliseconds(10), 0, 1};
+const Seats kTwoPeople = Seats::two_people();
+const Seats kComputerTwo = Seats::with_computer({false, true}, kComputer);
+const Seats kComputerOne = Seats::with_computer({true, false}, kComputer);
+
+Command digit(int d) { return {Kind::digit, Direction::up, d}; }
+Command of(Kind kind) { return {kind}; }
+Command click(int row, int column) { return {Kind::click, Direction::up, 0, {row, column}}; }
+
+// Types `numbers` ("1121", "1 1 2 1") as digit and separator commands.
+void type(FullScreenGame& game, const std::string& numbers) {
+  for (const char c : numbers) game.apply(c == ' ' ? of(Kind::separator) : digit(c - '0'), ScreenPoint{0, 0}, 1);
+}
+
+void apply(FullScreenGame& game, const Command& command) { game.apply(command, ScreenPoint{0, 0}, 1); }
+
+// Hands the computer's turn back with `stroke`, as the loop does.
+void answer_with(FullScreenGame& game, const Move& stroke) {
+  game.computer_drew(game.session().computer_request()->generation, stroke);
+}
+
+TEST(FullScreenGame, TypedStrokesAreJudgedByTheMatch) {
+  const struct {
+    const char* about;
+    std::vector<std::string> typed;
+    int strokes;
+    Event::Kind notice;
+    Verdict verdict;
+    Move stroke;
+  } cases[] = {
+      {"four numbers draw", {"1121"}, 1, Event::Kind::drew, Verdict::drawn, {1, 1, 2, 1}},
+      {"with spaces", {"2 1 1 1"}, 1, Event::Kind::drew, Verdict::drawn, {1, 1, 2, 1}},
+      {"drawn already, ends swapped", {"1121", "2111"}, 1, Event::Kind::refused, Verdict::already_drawn, {1, 1, 2, 1}},
+      {"a diagonal", {"1122"}, 0, Event::Kind::refused, Verdict::not_neighbours, {1, 1, 2, 2}},
+      {"two units", {"0020"}, 0, Event::Kind::refused, Verdict::not_neighbours, {0, 0, 2, 0}},
+      {"length zero", {"3333"}, 0, Event::Kind::refused, Verdict::not_neighbours, {3, 3, 3, 3}},
+      {"off the grid", {"4050"}, 0, Event::Kind::refused, Verdict::off_grid, {4, 0, 5, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.about);
+    FullScreenGame game(kTwoPeople);
+    for (const std::string& numbers : c.typed) type(game, numbers);
+    EXPECT_EQ(game.match().stroke_count(), c.strokes);
+    EXPECT_EQ(game.notice().kind, c.notice);
+    EXPECT_EQ(game.notice().verdict, c.verdict);
+    EXPECT_EQ(game.notice().stroke, c.stroke);
+    EXPECT_TRUE(game.typed().empty());
+  }
+}
+
+TEST(FullScreenGame, TypingShowsItsNumbersUntilTheFourth) {
+  FullScreenGame game(kTwoPeople);
+  type(game, "1 1 3");
+  EXPECT_EQ(game.typed(), (std::vector<int>{1, 1, 3}));
+  apply(game, of(Kind::erase));
+  EXPECT_EQ(game.typed(), (std::vector<int>{1, 1}));
+  type(game, "2");
+  EXPECT_EQ(game.match().stroke_count(), 0);
+  type(game, " 1");
+  ASSERT_EQ(game.match().stroke_count(), 1) << "the fourth number draws, no Enter needed";
+  EXPECT_EQ(game.match().last_stroke()->stroke, (Move{1, 1, 2, 1}));
+  EXPECT_TRUE(game.typed().empty());
+  type(game, "3");
+  apply(game, of(Kind::clear));
+  EXPECT_TRUE(game.typed().empty());
+  apply(game, of(Kind::erase));
+  EXPECT_TRUE(game.typed().empty()) << "nothing to erase is no fault";
+}
+
+TEST(FullScreenGame, EnterAfterATypedStrokeDrawsNothingMore) {
+  FullScreenGame game(kTwoPeople);
+  EXPECT_FALSE(game.typing());
+  type(game, "1");
+  EXPECT_TRUE(game.typing());
+  type(game, "121");
+  ASSERT_EQ(game.match().stroke_count(), 1);
+  // "1 1 2 1" and Enter, as in the dialogue: the Enter separates.
+  EXPECT_TRUE(game.typing());
+  apply(game, command_for(Key{Key::Kind::enter}, game.typing()));
+  EXPECT_EQ(game.notice().kind, Event::Kind::drew);
+  EXPECT_FALSE(game.typing());
+  apply(game, command_for(Key{Key::Kind::enter}, game.typing()));
+  EXPECT_EQ(game.notice().verdict, Verdict::already_drawn) << "a second Enter draws at the cursor";
+}
+
+TEST(FullScreenGame, TheCursorDrawsAndFollowsTheStrokeDrawn) {
+  FullScreenGame game(kTwoPeople);
+  apply(game, of(Kind::draw));
+  EXPECT_EQ(game.match().last_stroke()->stroke, (Move{1, 2, 2, 2}));
+  apply(game, of(Kind::draw));
+  EXPECT_EQ(game.notice().verdict, Verdict::already_drawn);
+  EXPECT_EQ(game.match().to_move(), Player::two) << "a refused stroke keeps the turn";
+  type(game, "4344");
+  EXPECT_EQ(game.cursor().stroke(), (Move{4, 3, 4, 4}));
+  apply(game, {Kind::move_cursor, Direction::left});
+  apply(game, of(Kind::draw));
+  EXPECT_EQ(game.match().last_stroke()->stroke, (Move{3, 3, 3, 4}));
+  EXPECT_EQ(game.match().last_stroke()->player, Player::one);
+}
+
+TEST(FullScreenGame, ClicksDrawWhereTheFrameStands) {
+  FullScreenGame game(kTwoPeople);
+  const ScreenPoint frame{3, 10};
+  const ScreenPoint place = dot_point(2, 1);
+  // Right of dot (2, 1): the stroke 2 1 3 1.
+  game.apply(click(frame.row + place.row, frame.column + place.column + 2), frame, 1);
+  ASSERT_EQ(game.match().stroke_count(), 1);
+  EXPECT_EQ(game.match().last_stroke()->stroke, (Move{2, 1, 3, 1}));
+  // Inside a square of the grid, nothing.
+  game.apply(click(frame.row + place.row + 2, frame.column + place.column + 4), frame, 1);
+  EXPECT_EQ(game.match().stroke_count(), 1);
+  // In a window too small for the frame, a click draws nothing.
+  game.apply(click(frame.row + place.row, frame.column + place.column + 2 - kUnitColumns), std::nullopt, 1);
+  EXPECT_EQ(game.match().stroke_count(), 1);
+}
+
+// 下 upright in the top-left window by Player 1, Player 2 drawing elsewhere.
+const std::vector<std::string> kPlayerOneWins = {"0010", "4344", "1020", "0414", "1011",
+                                                 "3444", "1112", "0001", "1121"};
+
+TEST(FullScreenGame, AfterTheWinOnlyUndoAndANewGameChangeTheMatch) {
+  FullScreenGame game(kTwoPeople);
+  for (const std::string& numbers : kPlayerOneWins) type(game, numbers);
+  ASSERT_TRUE(game.match().over());
+  EXPECT_EQ(game.match().win()->winner, Player::one);
+  type(game, "2232");
+  EXPECT_EQ(game.notice().verdict, Verdict::game_over);
+  apply(game, of(Kind::undo));
+  EXPECT_FALSE(game.match().over());
+  EXPECT_EQ(game.match().to_move(), Player::one);
+  const std::uint64_t generation = game.session().generation();
+  apply(game, of(Kind::new_game));
+  EXPECT_EQ(game.match().stroke_count(), 0);
+  EXPECT_EQ(game.notice().kind, Event::Kind::new_game);
+  EXPECT_NE(game.session().generation(), generation);
+}
+
+TEST(FullScreenGame, UndoAgainstTheComputerGoesBackToYourTurn) {
+  const struct {
+    const char* about;
+    Seats seats;
+    std::vector<std::string> human;  // the human's strokes, each answered by the computer's
+    int strokes_left;
+    Event::Kind notice;
+  } cases[] = {
+      {"between two people, one stroke", kTwoPeople, {"0010", "4344"}, 1, Event::Kind::undone},
+      {"the computer as Player 2: its stroke and yours", kComputerTwo, {"0010", "4344"}, 2, Event::Kind::undone},
+      {"nothing drawn", kTwoPeople, {}, 0, Event::Kind::nothing_to_undo},
+      {"the computer as Player 1, you have not drawn", kComputerOne, {}, 1, Event::Kind::nothing_to_undo},
+      {"the computer as Player 1: back to your turn", kComputerOne, {"0010"}, 1, Event::Kind::undone},
+  };
+  const Move answers[] = {{2, 2, 3, 2}, {0, 4, 1, 4}, {3, 0, 4, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.about);
+    FullScreenGame game(c.seats);
+    std::size_t answer = 0;
+    if (game.session().computer_to_move()) answer_with(game, answers[answer++]);
+    for (const std::string& numbers : c.human) {
+      type(game, numbers);
+      if (game.session().computer_to_move()) answer_with(game, answers[answer++]);
+    }
+    const std::uint64_t generation = game.session().generation();
+    apply(game, of(Kind::undo));
+    EXPECT_EQ(game.match().stroke_count(), c.strokes_left);
+    EXPECT_EQ(game.notice().kind, c.notice);
+    EXPECT_EQ(game.session().generation() != generation, c.notice == Event::Kind::undone);
+    EXPECT_FALSE(game.session().computer_to_move()) << "it is your turn after undo";
+  }
+}
+
+TEST(FullScreenGame, UAndRTakeBackAndPutBack) {
+  FullScreenGame game(kComputerTwo);
+  type(game, "0010");
+  answer_with(game, {2, 2, 3, 2});
+  const auto key = [&game](char32_t c) { apply(game, command_for(Key{Key::Kind::character, c}, game.typing())); };
+  key(U'u');
+  EXPECT_EQ(game.match().stroke_count(), 0);
+  EXPECT_EQ(game.notice().kind, Event::Kind::undone);
+  key(U'R');
+  EXPECT_EQ(game.match().stroke_count(), 2) << "your stroke and the computer's answer";
+  EXPECT_EQ(game.notice().kind, Event::Kind::redone);
+  key(U'r');
+  EXPECT_EQ(game.notice().kind, Event::Kind::nothing_to_redo);
+}
+
+TEST(FullScreenGame, WhileTheComputerIsToMoveYourStrokesWait) {
+  FullScreenGame game(kComputerTwo);
+  type(game, "0010");
+  ASSERT_TRUE(game.session().computer_to_move());
+  type(game, "2232");
+  apply(game, of(Kind::draw));
+  EXPECT_EQ(game.notice().kind, Event::Kind::wait_for_computer);
+  EXPECT_EQ(game.match().stroke_count(), 1);
+  answer_with(game, {2, 2, 3, 2});
+  EXPECT_EQ(game.notice().kind, Event::Kind::drew);
+  EXPECT_EQ(game.notice().player, Player::two);
+  EXPECT_FALSE(game.session().computer_to_move());
+}
+
+TEST(FullScreenGame, TheRulesTurnTheirPagesAndGoBack) {
+  FullScreenGame game(kTwoPeople);
+  game.apply(of(Kind::rules), ScreenPoint{0, 0}, 2);
+  EXPECT_TRUE(game.showing_rules());
+  EXPECT_EQ(game.rules_page(), 0);
+  game.apply(of(Kind::redraw), ScreenPoint{0, 0}, 2);
+  game.apply(of(Kind::none), ScreenPoint{0, 0}, 2);
+  EXPECT_EQ(game.rules_page(), 0) << "a resize, or a mouse button let go, turns no page";
+  game.apply(of(Kind::other), ScreenPoint{0, 0}, 2);
+  game.apply(of(Kind::rules), ScreenPoint{0, 0}, 2);
+  EXPECT_EQ(game.rules_page(), 0) << "a key with no command turns the last page back to the board";
+  EXPECT_FALSE(game.showing_rules());
+  game.apply(of(Kind::rules), ScreenPoint{0, 0}, 2);
+  game.apply(digit(1), ScreenPoint{0, 0}, 2);
+  EXPECT_EQ(game.rules_page(), 1);
+  EXPECT_TRUE(game.typed().empty()) << "a key on the rules is no number";
+  game.apply(of(Kind::draw), ScreenPoint{0, 0}, 2);
+  EXPECT_FALSE(game.showing_rules());
+  EXPECT_EQ(game.match().stroke_count(), 0);
+  game.apply(of(Kind::rules), ScreenPoint{0, 0}, 2);
+  game.apply(of(Kind::quit), ScreenPoint{0, 0}, 2);
+  EXPECT_TRUE(game.quit()) << "q quits from the rules too";
+}
+
+}  // namespace
+}  // namespace kanji

@@ -1,0 +1,77 @@
+// Commands on the full-screen game in progress.
+#include "tui/full_screen_game.hpp"
+
+namespace kanji {
+
+void FullScreenGame::apply(const Command& command, std::optional<ScreenPoint> frame, int rules_pages) {
+  if (command.kind != Command::Kind::none) just_typed_ = false;
+  if (command.kind == Command::Kind::quit) {
+    quit_ = true;
+    return;
+  }
+  if (rules_page_) {
+    if (command.kind == Command::Kind::none || command.kind == Command::Kind::redraw) return;
+    if (++*rules_page_ >= rules_pages) rules_page_.reset();
+    return;
+  }
+  switch (command.kind) {
+    case Command::Kind::none:
+    case Command::Kind::other:
+    case Command::Kind::redraw:
+    case Command::Kind::quit:
+    case Command::Kind::separator:
+      return;
+    case Command::Kind::move_cursor:
+      cursor_.move(command.direction);
+      return;
+    case Command::Kind::draw:
+      attempt(cursor_.stroke());
+      return;
+    case Command::Kind::digit:
+      typed_.push_back(command.digit);
+      if (typed_.size() == kTypedNumbers) {
+        const Move move{typed_[0], typed_[1], typed_[2], typed_[3]};
+        typed_.clear();
+        just_typed_ = true;
+        attempt(move);
+      }
+      return;
+    case Command::Kind::erase:
+      if (!typed_.empty()) typed_.pop_back();
+      return;
+    case Command::Kind::clear:
+      typed_.clear();
+      return;
+    case Command::Kind::click:
+      if (!frame) return;
+      if (const std::optional<Move> stroke =
+              stroke_at({command.point.row - frame->row, command.point.column - frame->column})) {
+        attempt(*stroke);
+      }
+      return;
+    case Command::Kind::undo:
+      session_.undo();
+      return;
+    case Command::Kind::redo:
+      session_.redo();
+      return;
+    case Command::Kind::new_game:
+      session_.new_game();
+      typed_.clear();
+      return;
+    case Command::Kind::rules:
+      rules_page_ = 0;
+      return;
+  }
+}
+
+void FullScreenGame::attempt(const Move& move) {
+  const Event event = session_.play(move);
+  if (event.kind == Event::Kind::drew || event.kind == Event::Kind::won) cursor_.place_on(event.stroke);
+}
+
+void FullScreenGame::computer_drew(std::uint64_t generation, const Move& stroke) {
+  session_.computer_drew(generation, stroke);
+}
+
+}  // namespace kanji

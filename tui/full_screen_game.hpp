@@ -1,0 +1,61 @@
+// The full-screen game in progress, without a terminal: the session that
+// every front end drives, and what only this screen has around it: the
+// cursor, the numbers typed so far and whether the rules are on screen.
+// Commands become calls of the session, which judges and remembers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/session.hpp"
+#include "tui/board_layout.hpp"
+#include "tui/cursor.hpp"
+#include "tui/keys.hpp"
+
+namespace kanji {
+
+// The numbers of a stroke typed so far, before the fourth draws it.
+inline constexpr int kTypedNumbers = 4;
+
+class FullScreenGame {
+ public:
+  explicit FullScreenGame(const Seats& seats) : session_(seats) {}
+
+  // Carries out a command. `frame` is where the frame stands in the window
+  // (nothing when the window is too small), for clicks; `rules_pages` is how
+  // many pages the rules take in the window. While the rules are shown,
+  // every command but quit turns the page, and the last page goes back to
+  // the board.
+  void apply(const Command& command, std::optional<ScreenPoint> frame, int rules_pages);
+
+  // Hands the computer's stroke back to the session (session().computer_request()).
+  void computer_drew(std::uint64_t generation, const Move& stroke);
+
+  bool quit() const { return quit_; }
+  const Session& session() const { return session_; }
+  const Match& match() const { return session_.match(); }
+  const Seats& seats() const { return session_.seats(); }
+  const Cursor& cursor() const { return cursor_; }
+  const std::vector<int>& typed() const { return typed_; }
+  // True while numbers are typed, and for the one command after a typed
+  // stroke: Space or Enter then separates, as after a stroke typed in the
+  // dialogue, instead of drawing again at the cursor.
+  bool typing() const { return !typed_.empty() || just_typed_; }
+  // What the message line tells: the last thing that happened.
+  const Event& notice() const { return session_.last_event(); }
+  bool showing_rules() const { return rules_page_.has_value(); }
+  int rules_page() const { return rules_page_.value_or(0); }
+
+ private:
+  void attempt(const Move& move);
+
+  Session session_;
+  Cursor cursor_;
+  std::vector<int> typed_;
+  std::optional<int> rules_page_;
+  bool just_typed_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace kanji
