@@ -27,7 +27,7 @@ struct Options {
   Language language = Language::japanese;
   bool language_given = false;  // --lang was given; the full screen otherwise follows the terminal
   ComputerSeat computer = ComputerSeat::none;
-  Level level = Level::hard;
+  Level level = kDefaultLevel;
   std::chrono::nanoseconds think = kDefaultThink;
   std::optional<std::uint64_t> seed;   // none: the random choices differ from run to run
   std::optional<std::uint64_t> nodes;  // the hard level's search budget per stroke; none: the clock decides

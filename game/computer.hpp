@@ -16,6 +16,8 @@ namespace kanji {
 // the longest that may be asked for.
 inline constexpr std::chrono::nanoseconds kDefaultThink = std::chrono::seconds(1);
 inline constexpr std::chrono::nanoseconds kLongestThink = std::chrono::hours(1);
+// The computer's level unless another is asked for.
+inline constexpr Level kDefaultLevel = Level::hard;
 
 struct ComputerSettings {
   Level level;

@@ -1,9 +1,12 @@
 // Reading the computer's settings from text.
 #include "game/setting_values.hpp"
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
+
+#include "game/computer.hpp"
 
 namespace kanji {
 
@@ -113,6 +116,25 @@ std::optional<Level> parse_level(std::string_view name) {
     if (same_ignoring_case(named.name, name)) return named.level;
   }
   return std::nullopt;
+}
+
+int level_number(Level level) {
+  for (std::size_t i = 0; i < kLevelNames.size(); ++i) {
+    if (kLevelNames[i].level == level) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::optional<Level> level_of_number(int number) {
+  if (number < 0 || static_cast<std::size_t>(number) >= kLevelNames.size()) return std::nullopt;
+  return kLevelNames[static_cast<std::size_t>(number)].level;
+}
+
+std::optional<std::chrono::nanoseconds> think_of_seconds(double seconds) {
+  const double longest = std::chrono::duration<double>(kLongestThink).count();
+  // Written so that NaN fails the test too.
+  if (!(seconds >= 0 && seconds <= longest)) return std::nullopt;
+  return std::chrono::nanoseconds(std::llround(seconds * 1e9));
 }
 
 std::string_view level_name(Level level) {

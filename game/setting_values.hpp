@@ -41,5 +41,12 @@ inline constexpr std::array<LevelName, 3> kLevelNames = {{
 // The level of a name in any case, or nothing.
 std::optional<Level> parse_level(std::string_view name);
 std::string_view level_name(Level level);
+// A level's number, as the page passes it: its place in kLevelNames.
+int level_number(Level level);
+std::optional<Level> level_of_number(int number);
+
+// A thinking time given as a number of seconds, from 0 to kLongestThink;
+// nothing for any other number, infinities and NaN included.
+std::optional<std::chrono::nanoseconds> think_of_seconds(double seconds);
 
 }  // namespace kanji

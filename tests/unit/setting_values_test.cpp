@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "game/computer.hpp"
 
 namespace kanji {
 namespace {
@@ -85,7 +88,19 @@ TEST(ParseLevel, NamesInAnyCaseAndNothingElse) {
   EXPECT_EQ(parse_level("MEDIUM"), Level::medium);
   EXPECT_EQ(parse_level("Hard"), Level::hard);
   for (const char* text : {"", "har", "hardest", " hard", "easy\n"}) EXPECT_FALSE(parse_level(text)) << text;
-  for (const LevelName& named : kLevelNames) EXPECT_EQ(parse_level(level_name(named.level)), named.level);
+  for (const LevelName& named : kLevelNames) {
+    EXPECT_EQ(parse_level(level_name(named.level)), named.level);
+    EXPECT_EQ(level_of_number(level_number(named.level)), named.level);
+  }
+  EXPECT_FALSE(level_of_number(-1));
+  EXPECT_FALSE(level_of_number(static_cast<int>(kLevelNames.size())));
+}
+
+TEST(ThinkOfSeconds, TheLimitsOfTheCommandLine) {
+  EXPECT_EQ(think_of_seconds(0.5), std::chrono::milliseconds(500));
+  EXPECT_EQ(think_of_seconds(0), std::chrono::nanoseconds(0));
+  EXPECT_EQ(think_of_seconds(3600), kLongestThink);
+  for (const double bad : {-0.001, 3600.001, std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_FALSE(think_of_seconds(bad)) << bad;
 }
 
 }  // namespace

@@ -119,9 +119,9 @@ for (const query of ['lang=en', 'lang=en&computer=2']) {
 const page = await browser.newPage();
 await page.goto(`${url}?lang=en`);
 await page.waitForFunction(() => performance.getEntriesByName('kanji-duel-ready').length > 0);
-await page.addScriptTag({ url: 'kanji_duel_computer.js' });
+await page.addScriptTag({ url: 'kanji_duel_bench.js' });
 await page.evaluate(async () => {
-  window.measured = await createKanjiDuelComputer();
+  window.measured = await createKanjiDuelBench();
 });
 const solveInPage = () =>
   page.evaluate((fragments) => {

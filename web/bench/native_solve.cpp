@@ -17,7 +17,7 @@
 #include "engine/playouts.hpp"
 #include "engine/safety.hpp"
 #include "game/game_text.hpp"
-#include "web/solve_timing.hpp"
+#include "web/bench/solve_timing.hpp"
 
 namespace {
 

@@ -11,8 +11,8 @@ export class ComputerPlayer {
   }
 
   // Starts the worker, so that its module is loaded before the first stroke
-  // is wanted; `settings` starts its computer too.
-  start(settings) {
+  // is wanted.
+  start() {
     if (this.worker) return;
     this.worker = new Worker('computer_worker.js');
     this.worker.addEventListener('message', (event) => this.answer(event.data));
@@ -21,17 +21,17 @@ export class ComputerPlayer {
       this.stop();
       this.failed(event.message || 'error');
     });
-    if (settings) this.worker.postMessage({ id: 0, settings });
+    this.worker.postMessage({ id: 0 });
   }
 
-  // A promise of {stroke, value} for the game of `fragment`: `stroke` is a
+  // A promise of {stroke, value} for the session's request: `stroke` is a
   // stroke code. It never settles if cancel() comes first.
-  choose(fragment, settings) {
+  choose(request) {
     this.start();
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
       this.pending = { id, resolve, reject };
-      this.worker.postMessage({ id, fragment, settings });
+      this.worker.postMessage({ id, request });
     });
   }
 
@@ -41,10 +41,6 @@ export class ComputerPlayer {
     this.pending = null;
     if (data.error) reject(new Error(data.error));
     else resolve({ stroke: data.stroke, value: data.value });
-  }
-
-  get thinking() {
-    return this.pending !== null;
   }
 
   // Drops the stroke being thought about. A search cannot be told to stop

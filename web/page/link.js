@@ -1,37 +1,14 @@
 // The page's link: settings in the query (?lang=, ?computer=, ?level=,
-// ?think=, ?seed=, read as the command line reads its options) and the game
-// in the fragment. Both are outside input: they are only ever compared,
-// parsed as numbers, or shown as text.
-
-export const kLongestThinkSeconds = 3600;
-export const kDefaultThinkSeconds = 1;
-const kLargestSeed = (1n << 64n) - 1n;
-
-export const kModes = ['two', 'computer2', 'computer1', 'both'];
-export const kLevels = ['easy', 'medium', 'hard'];
+// ?think=, ?seed=, read by the module as the command line reads its
+// options) and the game in the fragment. Both are outside input: they are
+// only ever compared, parsed by the module, or shown as text.
 
 const computerModes = { 1: 'computer1', 2: 'computer2', both: 'both' };
 
-// A number of seconds as strtod writes a decimal one (an optional sign,
-// digits with at most one point, an optional exponent), from 0 to 3600;
-// null for anything else.
-export function parseSeconds(text) {
-  if (!/^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(text)) return null;
-  const seconds = Number(text);
-  if (!Number.isFinite(seconds) || seconds > kLongestThinkSeconds) return null;
-  if (seconds < 0) return null;
-  return seconds === 0 ? 0 : seconds; // -0 is 0
-}
-
-// A seed: decimal digits only, 0 to 2^64 - 1; kept as its digits.
-export function parseSeed(text) {
-  if (!/^\d{1,20}$/.test(text) || BigInt(text) > kLargestSeed) return null;
-  return text;
-}
-
 // The settings of the query and the values it held that mean nothing, each
-// as {name, value}. A name given twice counts as its last value.
-export function readQuery(search) {
+// as {name, value}. A name given twice counts as its last value. `game` is
+// the module's view, whose readers judge the values.
+export function readQuery(search, game) {
   const query = new URLSearchParams(search);
   const settings = {};
   const problems = [];
@@ -48,9 +25,9 @@ export function readQuery(search) {
   };
   read('lang', (value) => ({ en: 'en', ja: 'ja' })[value.toLowerCase()]);
   read('computer', (value) => computerModes[value.toLowerCase()]);
-  read('level', (value) => (kLevels.includes(value.toLowerCase()) ? value.toLowerCase() : null));
-  read('think', parseSeconds);
-  read('seed', parseSeed);
+  read('level', (value) => game.parseLevel(value));
+  read('think', (value) => game.parseSeconds(value));
+  read('seed', (value) => game.parseSeed(value));
   return { settings, problems };
 }
 
@@ -66,14 +43,14 @@ export function readFragment(hash) {
 }
 
 // The page's address for these settings and this game, without a value
-// that is the default.
-export function pageAddress(location, settings, fragment) {
+// that is the default (`defaults`: the level and thinking time).
+export function pageAddress(location, settings, defaults, fragment) {
   const query = new URLSearchParams();
   query.set('lang', settings.lang);
   const computer = Object.keys(computerModes).find((key) => computerModes[key] === settings.mode);
   if (computer !== undefined) query.set('computer', computer);
-  if (settings.level !== 'hard') query.set('level', settings.level);
-  if (settings.think !== kDefaultThinkSeconds) query.set('think', String(settings.think));
+  if (settings.level !== defaults.level) query.set('level', settings.level);
+  if (settings.think !== defaults.think) query.set('think', String(settings.think));
   if (settings.seed !== null) query.set('seed', settings.seed);
   return `${location.pathname}?${query}${fragment === '' ? '' : `#${fragment}`}`;
 }

@@ -1,16 +1,13 @@
-// The page: one match in the module on this thread, the computer in a
-// worker, the board, the controls and the link kept in step with them.
+// The page's DOM side: the board, the controls and the address bound to the
+// controller (controller.js), which drives the module's session; the
+// computer in a worker.
 
 import { Board } from './board.js';
 import { ComputerPlayer } from './computer.js';
-import { kDefaultThinkSeconds, pageAddress, parseSeconds, readFragment, readQuery } from './link.js';
-import { Verdict, loadGame, strokeName } from './module.js';
+import { Controller } from './controller.js';
+import { pageAddress } from './link.js';
+import { loadGame } from './module.js';
 import { renderRules } from './rules_panel.js';
-import { texts } from './texts.js';
-
-// When the computer plays both players, the least time between two strokes,
-// so that a person can follow the game.
-const kWatchPauseMs = 500;
 
 const $ = (id) => document.getElementById(id);
 
@@ -20,181 +17,35 @@ function browserLanguage() {
 
 async function main() {
   const game = await loadGame();
-  const query = readQuery(location.search);
-  const settings = {
-    lang: query.settings.lang ?? browserLanguage(),
-    mode: query.settings.computer ?? 'two',
-    level: query.settings.level ?? 'hard',
-    think: query.settings.think ?? kDefaultThinkSeconds,
-    seed: query.settings.seed ?? null,
-  };
-  const allowed = {
-    lang: 'allowedLang',
-    computer: 'allowedComputer',
-    level: 'allowedLevel',
-    think: 'allowedThink',
-    seed: 'allowedSeed',
-  };
-  // Messages are kept as functions of the language's words, so that a switch
-  // of language says them again in the other.
-  const queryNotes = query.problems.map(
-    ({ name, value }) =>
-      (words) =>
-        words.badQuery(name, value, words[allowed[name]]),
-  );
-  let note = null;
-
-  // A new game number makes a new computer, so that a seed repeats a game.
-  let gameNumber = 0;
-  // Bumped by every change of the match or the settings: a stroke that the
-  // computer chose for an older one is dropped.
-  let generation = 0;
-  let busy = false;
-  let lastStrokeAt = 0;
-
-  const words = () => texts[settings.lang];
-  const computer = new ComputerPlayer((reason) => {
-    busy = false;
-    note = (w) => w.computerFailed(reason);
-    render();
-  });
-  const computerSettings = () => ({
-    level: settings.level,
-    think: settings.think,
-    seed: settings.seed,
-    game: gameNumber,
-  });
-  const computerPlays = (player) =>
-    settings.mode === 'both' ||
-    (settings.mode === 'computer1' && player === 1) ||
-    (settings.mode === 'computer2' && player === 2);
-
-  const board = new Board($('board'), game.allStrokes(), choose);
+  let controller = null;
+  const computer = new ComputerPlayer((reason) => controller.computerStopped(reason));
+  let board = null;
+  let shownLanguage = null;
 
   function render() {
-    const w = words();
-    const win = game.win();
-    const toMove = game.toMove();
-    $('status').textContent = win ? w.wins(win) : w.toMove(toMove, computerPlays(toMove));
-    $('thinking').classList.toggle('idle', !busy);
-    board.render({ strokes: game.strokes(), win, busy, words: w });
-    $('message').textContent = [...queryNotes, ...(note ? [note] : [])].map((say) => say(w)).join(' ');
-    $('undo').disabled = settings.mode === 'both' || game.strokes().length === 0;
+    const view = controller.view();
+    if (view.settings.lang !== shownLanguage) applyLanguage(view);
+    $('status').textContent = view.status;
+    $('thinking').classList.toggle('idle', !view.busy);
+    board.render(view);
+    $('message').textContent = view.message;
+    $('undo').disabled = !view.canUndo;
+    $('redo').disabled = !view.canRedo;
+    history.replaceState(null, '', pageAddress(location, view.settings, view.defaults, view.fragment));
   }
 
-  function writeAddress() {
-    history.replaceState(null, '', pageAddress(location, settings, game.fragment()));
-  }
-
-  // After every change of the match or of who plays: draw it, keep the link
-  // in step, and let the computer move when it is its turn.
-  function changed() {
-    ++generation;
-    busy = false;
-    computer.cancel();
-    render();
-    writeAddress();
-    if (!game.win() && computerPlays(game.toMove())) computerTurn();
-  }
-
-  function computerTurn() {
-    const mine = generation;
-    busy = true;
-    render();
-    const pause = settings.mode === 'both' ? Math.max(0, lastStrokeAt + kWatchPauseMs - performance.now()) : 0;
-    setTimeout(() => {
-      if (mine !== generation) return;
-      computer.choose(game.fragment(), computerSettings()).then(
-        ({ stroke }) => {
-          if (mine !== generation) return;
-          const verdict = game.play(stroke);
-          if (verdict !== Verdict.drawn && verdict !== Verdict.won) note = (w) => w.computerFailed(strokeName(stroke));
-          lastStrokeAt = performance.now();
-          changed();
-        },
-        (error) => {
-          if (mine !== generation) return;
-          busy = false;
-          note = (w) => w.computerFailed(error.message);
-          render();
-        },
-      );
-    }, pause);
-  }
-
-  function choose(code) {
-    if (busy) {
-      note = (w) => w.waitForComputer;
-      render();
-      return;
-    }
-    if (!game.win() && computerPlays(game.toMove())) {
-      note = (w) => w.computerMoves;
-      render();
-      return;
-    }
-    const verdict = game.play(code);
-    if (verdict === Verdict.drawn || verdict === Verdict.won) {
-      note = null;
-      queryNotes.length = 0;
-      lastStrokeAt = performance.now();
-      changed();
-      return;
-    }
-    note = verdict === Verdict.alreadyDrawn ? (w) => w.alreadyDrawn(strokeName(code)) : (w) => w.gameOver;
-    render();
-  }
-
-  function undo() {
-    let undone;
-    if (settings.mode === 'both') undone = false;
-    else if (settings.mode === 'two') undone = game.undo();
-    else undone = game.takeBackTurn(settings.mode === 'computer1' ? 2 : 1);
-    if (!undone) {
-      note = settings.mode === 'both' ? (w) => w.undoWatching : (w) => w.nothingToUndo;
-      render();
-      return;
-    }
-    note = null;
-    changed();
-  }
-
-  function newGame() {
-    game.newGame();
-    ++gameNumber;
-    note = null;
-    changed();
-  }
-
-  // The game of the fragment, or an empty board and the reason why not.
-  function loadFragment() {
-    const text = readFragment(location.hash);
-    ++gameNumber;
-    game.newGame();
-    note = null;
-    if (text === '') return;
-    const error = game.loadFragment(text);
-    if (error) note = (w) => w.badLink(error);
-  }
-
-  function applyLanguage() {
-    const w = words();
-    document.documentElement.lang = settings.lang;
+  function applyLanguage(view) {
+    const w = view.words;
+    shownLanguage = view.settings.lang;
+    document.documentElement.lang = shownLanguage;
     for (const node of document.querySelectorAll('[data-text]')) node.textContent = w[node.dataset.text];
     for (const option of $('level').options) option.textContent = w.levels[option.value];
-    const other = settings.lang === 'ja' ? 'en' : 'ja';
+    const other = shownLanguage === 'ja' ? 'en' : 'ja';
     $('rules-language').textContent = other === 'ja' ? '日本語' : 'English';
     $('rules-language').lang = other;
     $('rules-close').setAttribute('aria-label', w.closeRules);
-    $('language').value = settings.lang;
-    if ($('rules').open) renderRules($('rules-content'), game, settings.lang, w, closeRules);
-    render();
-  }
-
-  function setLanguage(language) {
-    settings.lang = language;
-    applyLanguage();
-    writeAddress();
+    $('language').value = shownLanguage;
+    if ($('rules').open) renderRules($('rules-content'), game, shownLanguage, w, closeRules);
   }
 
   // The rules open at their top, their last text (the button that starts
@@ -205,7 +56,7 @@ async function main() {
   }
 
   function openRules() {
-    renderRules($('rules-content'), game, settings.lang, words(), closeRules);
+    renderRules($('rules-content'), game, controller.settings.lang, controller.words(), closeRules);
     $('rules').showModal();
     focusStart();
   }
@@ -216,49 +67,42 @@ async function main() {
     if (first) first.focus();
   }
 
+  controller = new Controller({
+    game,
+    computer,
+    location,
+    language: browserLanguage(),
+    changed: () => board && render(),
+    wait: (ms, then) => setTimeout(then, ms),
+  });
+  board = new Board($('board'), game.allStrokes(), (code) => controller.choose(code));
+
   // The controls.
+  const { settings } = controller;
   $('mode').value = settings.mode;
   $('level').value = settings.level;
   $('think').value = String(settings.think);
-  $('new-game').addEventListener('click', newGame);
-  $('undo').addEventListener('click', undo);
+  $('think').max = String(game.longestThinkSeconds());
+  $('new-game').addEventListener('click', () => controller.newGame());
+  $('undo').addEventListener('click', () => controller.undo());
+  $('redo').addEventListener('click', () => controller.redo());
   $('rules-button').addEventListener('click', openRules);
   $('rules-close').addEventListener('click', () => $('rules').close());
   $('rules-language').addEventListener('click', () => {
-    setLanguage(settings.lang === 'ja' ? 'en' : 'ja');
+    controller.setLanguage(settings.lang === 'ja' ? 'en' : 'ja');
+    renderRules($('rules-content'), game, settings.lang, controller.words(), closeRules);
     focusStart();
   });
-  $('language').addEventListener('change', () => setLanguage($('language').value));
-  $('mode').addEventListener('change', () => {
-    settings.mode = $('mode').value;
-    if (settings.mode !== 'two') computer.start(computerSettings());
-    note = null;
-    changed();
-  });
-  $('level').addEventListener('change', () => {
-    settings.level = $('level').value;
-    changed();
-  });
+  $('language').addEventListener('change', () => controller.setLanguage($('language').value));
+  $('mode').addEventListener('change', () => controller.setMode($('mode').value));
+  $('level').addEventListener('change', () => controller.setLevel($('level').value));
   $('think').addEventListener('change', () => {
-    const seconds = parseSeconds($('think').value.trim());
-    if (seconds === null) {
-      $('think').value = String(settings.think);
-      note = (w) => w.badThink;
-      render();
-      return;
-    }
-    settings.think = seconds;
-    changed();
+    if (!controller.setThink($('think').value)) $('think').value = String(settings.think);
   });
-  window.addEventListener('hashchange', () => {
-    loadFragment();
-    changed();
-  });
+  window.addEventListener('hashchange', () => controller.followFragment(location.hash));
 
-  loadFragment();
-  if (settings.mode !== 'two') computer.start(computerSettings());
-  applyLanguage();
-  changed();
+  if (settings.mode !== 'two') computer.start();
+  controller.changed();
   performance.mark('kanji-duel-ready');
 }
 

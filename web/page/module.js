@@ -1,8 +1,27 @@
-// The page's view of the WebAssembly module (web/module_api.hpp): the match
-// in progress, its link fragment, and the rules' texts and shapes. Every rule
-// is the module's; this file only converts numbers and strings.
+// The page's view of the WebAssembly module (web/module_api.hpp): the session
+// in progress with its seats, undo and redo and the computer's requests; the
+// game as text; the words of play and the readers of the computer's settings;
+// and the rules' texts and shapes. Every rule, word and limit is the
+// module's; this file only converts numbers and strings.
 
-// What the module's kd_play answers, by number.
+// What happened (Event::Kind), by number.
+export const EventKind = Object.freeze({
+  none: 0,
+  drew: 1,
+  won: 2,
+  refused: 3,
+  waitForComputer: 4,
+  undone: 5,
+  redone: 6,
+  nothingToUndo: 7,
+  nothingToRedo: 8,
+  computerPlaysBoth: 9,
+  newGame: 10,
+  loaded: 11,
+  seatsChanged: 12,
+});
+
+// The match's verdict on a move (Verdict), by number.
 export const Verdict = Object.freeze({
   drawn: 0,
   won: 1,
@@ -12,8 +31,8 @@ export const Verdict = Object.freeze({
   gameOver: 5,
 });
 
-// Why a fragment was refused (FragmentFault), by number.
-export const FragmentFault = Object.freeze({
+// Why a game text was refused (GameTextFault), by number.
+export const GameTextFault = Object.freeze({
   notFourDigits: 1,
   offGrid: 2,
   notNeighbours: 3,
@@ -35,7 +54,7 @@ export function strokeName(code) {
 
 // Calls `call` with a pointer to `text` as UTF-8 in the module's memory; the
 // text may be of any length, as a link's fragment may be.
-function withText(module, text, call) {
+export function withText(module, text, call) {
   const size = module.lengthBytesUTF8(text) + 1;
   const pointer = module._malloc(size);
   try {
@@ -50,6 +69,8 @@ function range(count, each) {
   return Array.from({ length: count }, (_, i) => each(i));
 }
 
+const languageNumber = (language) => (language === 'ja' ? 0 : 1);
+
 export class Game {
   constructor(module) {
     this.module = module;
@@ -61,21 +82,85 @@ export class Game {
     return range(m._kd_segment_count(), (segment) => m._kd_segment_stroke(segment));
   }
 
-  newGame() {
-    this.module._kd_new_game();
+  // The last thing that happened: {kind, player, stroke, verdict, count}.
+  event() {
+    const m = this.module;
+    return {
+      kind: m._kd_event_kind(),
+      player: m._kd_event_player(),
+      stroke: m._kd_event_stroke(),
+      verdict: m._kd_event_verdict(),
+      count: m._kd_event_count(),
+    };
+  }
+
+  // Who plays: `computer` [Player 1, Player 2] as booleans, the computer's
+  // level name, thinking time in seconds and seed (digits, or null). False
+  // when the module refuses one of them.
+  setSeats(computer, level, think, seed) {
+    const m = this.module;
+    const levelNumber = this.levelNumber(level);
+    return (
+      withText(m, seed ?? '', (text) =>
+        m._kd_set_seats(computer[0] ? 1 : 0, computer[1] ? 1 : 0, levelNumber, think, text),
+      ) === 1
+    );
   }
 
   play(code) {
     const [x1, y1, x2, y2] = strokeCoordinates(code);
-    return this.module._kd_play(x1, y1, x2, y2);
+    this.module._kd_play(x1, y1, x2, y2);
+    return this.event();
   }
 
   undo() {
-    return this.module._kd_undo() === 1;
+    this.module._kd_undo();
+    return this.event();
   }
 
-  takeBackTurn(player) {
-    return this.module._kd_take_back_turn(player) === 1;
+  redo() {
+    this.module._kd_redo();
+    return this.event();
+  }
+
+  newGame() {
+    this.module._kd_new_game();
+    return this.event();
+  }
+
+  canUndo() {
+    return this.module._kd_can_undo() === 1;
+  }
+
+  canRedo() {
+    return this.module._kd_can_redo() === 1;
+  }
+
+  computerPlays(player) {
+    return this.module._kd_computer_plays(player) === 1;
+  }
+
+  // The computer's turn, or null: {generation, player, game, level, think,
+  // seed, pause} for the worker.
+  computerRequest() {
+    const m = this.module;
+    if (m._kd_computer_request() !== 1) return null;
+    return {
+      generation: m._kd_request_generation(),
+      player: m._kd_request_player(),
+      game: m.UTF8ToString(m._kd_request_game()),
+      level: m._kd_request_level(),
+      think: m._kd_request_think(),
+      seed: m.UTF8ToString(m._kd_request_seed()),
+      pause: m._kd_request_pause_ms(),
+    };
+  }
+
+  // Hands the computer's stroke back; what happened (kind none when the
+  // answer came too late to be wanted).
+  computerDrew(generation, code) {
+    this.module._kd_computer_drew(generation, code);
+    return this.event();
   }
 
   toMove() {
@@ -103,23 +188,76 @@ export class Game {
     };
   }
 
-  fragment() {
-    return this.module.UTF8ToString(this.module._kd_fragment());
+  gameText() {
+    return this.module.UTF8ToString(this.module._kd_game_text());
   }
 
-  // null when the fragment's game replaced the match; otherwise the match is
-  // unchanged and the answer names the first bad stroke.
-  loadFragment(text) {
+  // null when the text's game replaced the game in progress; otherwise that
+  // is unchanged and the answer names the first bad stroke.
+  loadGameText(text) {
     const m = this.module;
-    const stroke = withText(m, text, (pointer) => m._kd_load_fragment(pointer));
+    const stroke = withText(m, text, (pointer) => m._kd_load_game_text(pointer));
     if (stroke === 0) return null;
-    return { stroke, fault: m._kd_fragment_fault(), text: m.UTF8ToString(m._kd_fragment_stroke_text()) };
+    return { stroke, fault: m._kd_game_text_fault(), text: m.UTF8ToString(m._kd_game_text_stroke()) };
+  }
+
+  // The words of play in `language` ('ja' or 'en'), by key, "{}" where a
+  // value goes.
+  words(language) {
+    const m = this.module;
+    const number = languageNumber(language);
+    const words = {};
+    for (let i = 0; i < m._kd_word_count(); ++i) {
+      words[m.UTF8ToString(m._kd_word_key(i))] = m.UTF8ToString(m._kd_word(number, i));
+    }
+    return words;
+  }
+
+  // The computer's settings read as the command line reads them: null for
+  // a text that is none.
+  parseSeconds(text) {
+    const m = this.module;
+    const seconds = withText(m, text, (pointer) => m._kd_parse_seconds(pointer));
+    return seconds < 0 ? null : seconds;
+  }
+
+  parseSeed(text) {
+    const m = this.module;
+    return withText(m, text, (pointer) => m._kd_parse_seed(pointer)) === 1 ? text : null;
+  }
+
+  // A level's name in lower case, or null.
+  parseLevel(text) {
+    const m = this.module;
+    const number = withText(m, text, (pointer) => m._kd_parse_level(pointer));
+    return number < 0 ? null : m.UTF8ToString(m._kd_level_name(number));
+  }
+
+  levelNames() {
+    const m = this.module;
+    return range(m._kd_level_count(), (i) => m.UTF8ToString(m._kd_level_name(i)));
+  }
+
+  levelNumber(name) {
+    return this.levelNames().indexOf(name);
+  }
+
+  defaultLevel() {
+    return this.module.UTF8ToString(this.module._kd_level_name(this.module._kd_default_level()));
+  }
+
+  longestThinkSeconds() {
+    return this.module._kd_longest_think_seconds();
+  }
+
+  defaultThinkSeconds() {
+    return this.module._kd_default_think_seconds();
   }
 
   // The nine texts of the rules screen: language 'ja' or 'en'.
   rulesTexts(language) {
     const m = this.module;
-    const number = language === 'ja' ? 0 : 1;
+    const number = languageNumber(language);
     return range(m._kd_rules_text_count(), (i) => m.UTF8ToString(m._kd_rules_text(number, i)));
   }
 

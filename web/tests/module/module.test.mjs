@@ -1,6 +1,6 @@
-// The module's C++ entry points under node: the match, its fragment, the
-// rules' texts and shapes, and the computer, as the page and its worker call
-// them.
+// The module's C++ entry points under node: the session, the game as text,
+// the words and settings, the rules' texts and shapes, and the computer, as
+// the page and its worker call them.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { before, describe, test } from 'node:test';
@@ -9,12 +9,19 @@ const kBuilt = (name) => new URL(`../../../build-web/web/${name}`, import.meta.u
 const kModule = process.env.KANJI_DUEL_MODULE ?? kBuilt('kanji_duel.js');
 const kComputerModule = process.env.KANJI_DUEL_COMPUTER_MODULE ?? kBuilt('kanji_duel_computer.js');
 
-const kDrawn = 0;
-const kWon = 1;
+// Verdicts and events by number, as web/module_api.hpp gives them.
 const kOffGrid = 2;
 const kNotNeighbours = 3;
 const kAlreadyDrawn = 4;
 const kGameOver = 5;
+const kDrew = 1;
+const kWonEvent = 2;
+const kRefused = 3;
+const kWaitForComputer = 4;
+const kUndone = 5;
+const kRedone = 6;
+const kNothingToUndo = 7;
+const kComputerPlaysBoth = 9;
 
 let m; // the page's module
 let c; // the computer's, as its worker has it
@@ -30,7 +37,7 @@ function withText(value, call, module = m) {
   }
 }
 const string = (pointer) => m.UTF8ToString(pointer);
-const load = (value) => withText(value, (pointer) => m._kd_load_fragment(pointer));
+const load = (value) => withText(value, (pointer) => m._kd_load_game_text(pointer));
 const start = (level, think, seed) => withText(seed, (pointer) => c._kd_computer_start(level, think, pointer), c);
 const choose = (value) => withText(value, (pointer) => c._kd_computer_choose(pointer), c);
 before(async () => {
@@ -41,10 +48,12 @@ before(async () => {
 
 const digits = (code) => String(code).padStart(4, '0');
 const play = (stroke) => m._kd_play(...stroke.split(' ').map(Number));
-const fragment = () => string(m._kd_fragment());
+const fragment = () => string(m._kd_game_text());
+const seats = (one, two, seed = '1') => withText(seed, (pointer) => m._kd_set_seats(one, two, 0, 0.05, pointer));
 
-describe('the match', () => {
+describe('the session', () => {
   test("every legal stroke once, in the engine's order, each drawn on an empty grid", () => {
+    seats(0, 0);
     const codes = Array.from({ length: m._kd_segment_count() }, (_, i) => digits(m._kd_segment_stroke(i)));
     assert.equal(codes.length, 40);
     assert.equal(new Set(codes).size, 40);
@@ -62,7 +71,7 @@ describe('the match', () => {
     ]);
     for (const code of codes) {
       m._kd_new_game();
-      assert.equal(m._kd_play(...code.split('').map(Number)), kDrawn, code);
+      assert.equal(m._kd_play(...code.split('').map(Number)), kDrew, code);
     }
     assert.equal(m._kd_segment_stroke(40), -1);
   });
@@ -70,15 +79,18 @@ describe('the match', () => {
   test('play judges each move as the rules do, and a refused one changes nothing', () => {
     m._kd_new_game();
     const cases = [
-      ['2 1 1 1', kDrawn], // either end first
-      ['1 1 2 1', kAlreadyDrawn],
-      ['0 0 1 1', kNotNeighbours],
-      ['2 2 2 2', kNotNeighbours],
-      ['0 0 2 0', kNotNeighbours],
-      ['4 0 5 0', kOffGrid],
-      ['-1 0 0 0', kOffGrid],
+      ['2 1 1 1', kDrew, 0, '1121'], // either end first
+      ['1 1 2 1', kRefused, kAlreadyDrawn, '1121'],
+      ['0 0 1 1', kRefused, kNotNeighbours, '0011'],
+      ['2 2 2 2', kRefused, kNotNeighbours, '2222'],
+      ['0 0 2 0', kRefused, kNotNeighbours, '0020'],
+      ['4 0 5 0', kRefused, kOffGrid, '4050'],
     ];
-    for (const [move, verdict] of cases) assert.equal(play(move), verdict, move);
+    for (const [move, kind, verdict, stroke] of cases) {
+      assert.equal(play(move), kind, move);
+      assert.equal(m._kd_event_verdict(), verdict, move);
+      assert.equal(digits(m._kd_event_stroke()), stroke, move);
+    }
     assert.equal(m._kd_stroke_count(), 1);
     assert.equal(m._kd_to_move(), 2);
     assert.equal(fragment(), '1121');
@@ -98,36 +110,123 @@ describe('the match', () => {
       '3 2 4 2',
       '0 1 1 1',
     ]) {
-      assert.equal(play(stroke), kDrawn, stroke);
+      assert.equal(play(stroke), kDrew, stroke);
       assert.equal(m._kd_winner(), 0);
     }
-    assert.equal(play('3 3 3 2'), kWon);
+    assert.equal(play('3 3 3 2'), kWonEvent);
+    assert.equal(m._kd_event_player(), 2);
     assert.equal(m._kd_winner(), 2);
     assert.equal(m._kd_win_kanji(), 1);
     assert.equal(m._kd_win_quarter_turns(), 1);
     assert.equal(m._kd_win_window(), 21);
     const strokes = Array.from({ length: m._kd_win_stroke_count() }, (_, i) => digits(m._kd_win_stroke(i)));
     assert.deepEqual(strokes.sort(), ['2232', '3242', '3233', '4142', '4243'].sort());
-    assert.equal(play('0 4 1 4'), kGameOver);
-    assert.equal(m._kd_drawn_by(3233), 2);
-    assert.equal(m._kd_drawn_by(1121), 0);
+    assert.equal(play('0 4 1 4'), kRefused);
+    assert.equal(m._kd_event_verdict(), kGameOver);
   });
 
-  test("undo takes back the last stroke; back to a player's turn takes back to before their last stroke", () => {
-    assert.equal(load('1121-0010-2223-3344'), 4); // 3 3 4 4 is diagonal
-    assert.equal(load('1121-0010-2223-3444'), 0);
-    assert.equal(m._kd_take_back_turn(1), 1);
-    assert.equal(fragment(), '1121-0010');
-    assert.equal(m._kd_to_move(), 1);
-    assert.equal(m._kd_undo(), 1);
-    assert.equal(m._kd_take_back_turn(2), 0);
+  test('undo and redo between two people go one stroke at a time', () => {
+    seats(0, 0);
+    assert.equal(load('1121-0010-2223'), 0);
+    assert.equal(m._kd_undo(), kUndone);
+    assert.equal(m._kd_event_count(), 1);
+    assert.equal(m._kd_undo(), kUndone);
     assert.equal(fragment(), '1121');
-    assert.equal(m._kd_undo(), 1);
-    assert.equal(m._kd_undo(), 0);
+    assert.equal(m._kd_can_redo(), 1);
+    assert.equal(m._kd_redo(), kRedone);
+    assert.equal(fragment(), '1121-0010');
+    play('3 4 4 4');
+    assert.equal(m._kd_can_redo(), 0, 'a new stroke clears what could be redone');
+    m._kd_undo();
+    m._kd_undo();
+    m._kd_undo();
+    assert.equal(m._kd_undo(), kNothingToUndo);
+  });
+
+  test("against the computer: its turn as a request, its answer handed back, undo back to the person's turn", () => {
+    assert.equal(seats(0, 1), 1);
+    m._kd_new_game();
+    assert.equal(m._kd_computer_request(), 0);
+    play('1 1 2 1');
+    assert.equal(play('0 0 1 0'), kWaitForComputer);
+    assert.equal(m._kd_computer_request(), 1);
+    assert.equal(m._kd_request_player(), 2);
+    assert.equal(string(m._kd_request_game()), '1121');
+    assert.equal(m._kd_request_level(), 0);
+    assert.equal(m._kd_request_think(), 0.05);
+    assert.match(string(m._kd_request_seed()), /^\d+$/, 'the seed of this game, from the seed given');
+    const generation = m._kd_request_generation();
+    assert.equal(m._kd_computer_drew(generation, 10), kDrew);
+    assert.equal(m._kd_event_player(), 2);
+    assert.equal(m._kd_computer_drew(generation, 3444), 0, 'a second answer is dropped');
+    assert.equal(fragment(), '1121-0010');
+    // An answer no longer wanted after undo is dropped too.
+    play('3 4 4 4');
+    m._kd_computer_request();
+    const stale = m._kd_request_generation();
+    assert.equal(m._kd_undo(), kUndone);
+    assert.equal(m._kd_event_count(), 1);
+    assert.equal(m._kd_computer_drew(stale, 4344), 0);
+    assert.equal(fragment(), '1121-0010');
+    assert.equal(m._kd_undo(), kUndone);
+    assert.equal(m._kd_event_count(), 2);
+    assert.equal(fragment(), '');
+    assert.equal(m._kd_redo(), kRedone);
+    assert.equal(m._kd_event_count(), 2);
+    assert.equal(fragment(), '1121-0010');
+    // The computer on both sides: nothing of yours to take back.
+    seats(1, 1);
+    assert.equal(m._kd_undo(), kComputerPlaysBoth);
+    assert.equal(m._kd_computer_request(), 1);
+    assert.equal(m._kd_request_pause_ms() > 0, true);
+    seats(0, 0);
+  });
+
+  test('refuses seats with a level, a time or a seed that is none', () => {
+    const set = (level, think, seed) => withText(seed, (pointer) => m._kd_set_seats(0, 1, level, think, pointer));
+    assert.equal(set(3, 1, ''), 0);
+    assert.equal(set(-1, 1, ''), 0);
+    assert.equal(set(0, 3600.5, ''), 0);
+    assert.equal(set(0, -1, ''), 0);
+    assert.equal(set(0, NaN, ''), 0);
+    assert.equal(set(0, 1, '18446744073709551616'), 0);
+    assert.equal(set(2, 3600, '18446744073709551615'), 1);
+    seats(0, 0);
   });
 });
 
-describe('the fragment', () => {
+describe('the words and the settings', () => {
+  const word = (language, key) => {
+    for (let i = 0; i < m._kd_word_count(); ++i) {
+      if (string(m._kd_word_key(i)) === key) return string(m._kd_word(language, i));
+    }
+    return null;
+  };
+  test('the words of play in both languages, by key', () => {
+    assert.equal(word(1, 'newGame'), 'New game');
+    assert.equal(word(0, 'newGame'), '新しいゲーム');
+    assert.equal(word(0, 'hard'), '上級');
+    assert.equal(word(1, 'toMove'), '{} to move');
+    assert.equal(word(1, 'noSuchWord'), null);
+    assert.equal(string(m._kd_word_key(-1)), '');
+  });
+  test('seconds, seeds and levels read as the command line reads them', () => {
+    const seconds = (text) => withText(text, (pointer) => m._kd_parse_seconds(pointer));
+    assert.equal(seconds('0.5'), 0.5);
+    assert.equal(seconds('3600'), 3600);
+    for (const bad of ['3601', '-1', 'inf', '0x10', ' 1', '']) assert.equal(seconds(bad), -1, bad);
+    const seed = (text) => withText(text, (pointer) => m._kd_parse_seed(pointer));
+    assert.equal(seed('18446744073709551615'), 1);
+    for (const bad of ['18446744073709551616', '-1', '+1', '1x', '']) assert.equal(seed(bad), 0, bad);
+    const level = (text) => withText(text, (pointer) => m._kd_parse_level(pointer));
+    assert.deepEqual(['easy', 'MEDIUM', 'Hard', 'hardest'].map(level), [0, 1, 2, -1]);
+    assert.equal(string(m._kd_level_name(m._kd_default_level())), 'hard');
+    assert.equal(m._kd_longest_think_seconds(), 3600);
+    assert.equal(m._kd_default_think_seconds(), 1);
+  });
+});
+
+describe('the game as text', () => {
   test('reads back the game it writes, each stroke in normal form', () => {
     assert.equal(load('2111-0100-4434'), 0);
     assert.equal(fragment(), '1121-0001-3444');
@@ -153,8 +252,8 @@ describe('the fragment', () => {
     assert.equal(load('3444'), 0);
     for (const [given, stroke, fault, written] of cases) {
       assert.equal(load(given), stroke, given.slice(0, 20));
-      assert.equal(m._kd_fragment_fault(), fault, given.slice(0, 20));
-      assert.equal(string(m._kd_fragment_stroke_text()), written);
+      assert.equal(m._kd_game_text_fault(), fault, given.slice(0, 20));
+      assert.equal(string(m._kd_game_text_stroke()), written);
       assert.equal(fragment(), '3444');
     }
   });
@@ -207,7 +306,7 @@ describe('the computer', () => {
   });
 
   test('answers within its thinking time, with a legal stroke', () => {
-    assert.equal(start(2, 0.1, ''), 1);
+    assert.equal(start(2, 0.1, '1'), 1);
     const began = performance.now();
     const code = choose('1121');
     const spent = performance.now() - began;
@@ -225,8 +324,8 @@ describe('the computer', () => {
   });
 
   test('refuses a seed that is no number from 0 to 2^64 - 1, and a game that is not in progress', () => {
-    for (const seed of ['18446744073709551616', '-1', '+1', '1x', ' 1']) assert.equal(start(0, 1, seed), 0, seed);
-    start(0, 1, '');
+    for (const seed of ['18446744073709551616', '-1', '+1', '1x', ' 1', '']) assert.equal(start(0, 1, seed), 0, seed);
+    start(0, 1, '2');
     assert.equal(choose('0102-0212-1011-1112-1222-2122'), -1); // won
     assert.equal(choose('1121-1121'), -1);
   });

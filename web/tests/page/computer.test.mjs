@@ -108,9 +108,9 @@ describe('while the computer thinks', () => {
     await watchFrames(page);
     await place(page, '2 2 3 2').click();
     assert.equal(await page.getByText('The computer is thinking…').isVisible(), true);
-    assert.equal(await status(page).textContent(), 'Player 2 (computer) to move');
+    assert.equal(await status(page).textContent(), 'Player 2 to move');
     await waitForDrawn(page, 2, 3000);
-    assert.equal(await status(page).textContent(), 'Player 1 to move');
+    assert.equal(await status(page).textContent(), 'Player 1 to move (you)');
     assert.equal(await page.getByText('The computer is thinking…').isVisible(), false);
     const [human, answer] = await page.evaluate(() => window.strokeTimes.slice(-2));
     const { frames, longest } = await frameGaps(page, human.at, answer.at);
@@ -122,7 +122,7 @@ describe('while the computer thinks', () => {
     const { page } = await openPage(browser, { query: 'lang=en&computer=2&level=hard&think=1' });
     await place(page, '2 2 3 2').click();
     await place(page, '0 0 1 0').click();
-    assert.equal(await message(page).textContent(), 'The computer is thinking: its stroke comes first.');
+    assert.equal(await message(page).textContent(), 'The computer is thinking: its stroke comes first');
     assert.equal(await place(page, '0 0 1 0').getAttribute('aria-disabled'), null);
     await waitForDrawn(page, 2, 3000);
     assert.notEqual(await place(page, '0 0 1 0').getAttribute('aria-description'), 'drawn by Player 1');
@@ -132,7 +132,7 @@ describe('while the computer thinks', () => {
     const { page } = await openPage(browser, { query: 'lang=en&computer=2&level=hard&think=1' });
     await place(page, '2 2 3 2').click();
     await page.getByRole('button', { name: 'Undo' }).click();
-    assert.equal(await status(page).textContent(), 'Player 1 to move');
+    assert.equal(await status(page).textContent(), 'Player 1 to move (you)');
     await page.waitForTimeout(1300);
     assert.equal(await drawnCount(page), 0);
   });
@@ -143,17 +143,35 @@ describe('undo against the computer', () => {
     const { page } = await openPage(browser, { query: 'lang=en&computer=1&level=easy&think=0.2' });
     await waitForDrawn(page, 1);
     const first = Object.keys(await drawnPlaces(page));
-    assert.equal(await status(page).textContent(), 'Player 2 to move');
+    assert.equal(await status(page).textContent(), 'Player 2 to move (you)');
     // Nothing of yours to take back yet.
-    await page.getByRole('button', { name: 'Undo' }).click();
-    assert.equal(await message(page).textContent(), 'There is no stroke of yours to take back.');
+    assert.equal(await page.getByRole('button', { name: 'Undo' }).isDisabled(), true);
     await board(page).getByRole('button', { disabled: false }).first().click();
     await waitForDrawn(page, 3);
     await page.getByRole('button', { name: 'Undo' }).click();
     assert.deepEqual(Object.keys(await drawnPlaces(page)), first);
-    assert.equal(await status(page).textContent(), 'Player 2 to move');
+    assert.equal(await status(page).textContent(), 'Player 2 to move (you)');
     await page.waitForTimeout(400);
     assert.equal(await drawnCount(page), 1);
+  });
+});
+
+describe('redo against the computer', () => {
+  test('puts back your stroke and its answer, up to your next turn', async () => {
+    const { page } = await openPage(browser, { query: 'lang=en&computer=2&level=easy&think=0.1' });
+    const redo = page.getByRole('button', { name: 'Redo' });
+    assert.equal(await redo.isDisabled(), true);
+    await place(page, '2 2 3 2').click();
+    await waitForDrawn(page, 2);
+    const played = await drawnPlaces(page);
+    await page.getByRole('button', { name: 'Undo' }).click();
+    assert.equal(await drawnCount(page), 0);
+    await redo.click();
+    assert.deepEqual(await drawnPlaces(page), played);
+    assert.equal(await status(page).textContent(), 'Player 1 to move (you)');
+    assert.equal(await redo.isDisabled(), true);
+    await page.waitForTimeout(300);
+    assert.equal(await drawnCount(page), 2, 'the computer does not move again');
   });
 });
 
@@ -168,6 +186,7 @@ describe('the computer against itself', () => {
     const [second, third] = times.slice(-2);
     assert.ok(third.at - second.at >= 400, `${third.at - second.at} ms between strokes`);
     assert.equal(await page.getByRole('button', { name: 'Undo' }).isDisabled(), true);
+    assert.equal(await page.getByRole('button', { name: 'Redo' }).isDisabled(), true);
     await page.getByRole('button', { name: 'New game' }).click();
     assert.ok((await drawnCount(page)) <= 1);
   });

@@ -46,7 +46,7 @@ describe('the query', () => {
     assert.equal(await page.locator('#think').inputValue(), '0.5');
     // The computer is Player 1, so it draws first.
     await waitForDrawn(page, 1);
-    assert.equal(await status(page).textContent(), 'プレイヤー2の番です');
+    assert.equal(await status(page).textContent(), 'プレイヤー2の番です (あなた)');
   });
 
   const refused = [
@@ -87,7 +87,7 @@ describe('the query', () => {
 
   test('the controls write the query, so that a link keeps them', async () => {
     const { page } = await openPage(browser, { query: 'lang=en' });
-    await page.getByRole('combobox', { name: 'Level' }).selectOption({ label: 'Easy' });
+    await page.getByRole('combobox', { name: 'Level' }).selectOption({ label: 'easy' });
     await page
       .getByRole('combobox', { name: 'Players' })
       .selectOption({ label: 'The computer is Player 1, you Player 2' });

@@ -97,7 +97,7 @@ describe('a whole game by clicks', () => {
     assert.equal(await board(page).getByRole('button', { disabled: false }).count(), 39);
     await place(page, '1 1 2 1').click({ force: true });
     assert.equal(await status(page).textContent(), 'Player 2 to move');
-    assert.equal(await message(page).textContent(), '1 1 2 1 is drawn already: choose another place.');
+    assert.equal(await message(page).textContent(), 'Already drawn: 1 1 2 1');
   });
 });
 
@@ -113,6 +113,26 @@ describe('undo and a new game', () => {
     assert.equal(await status(page).textContent(), 'Player 2 to move');
     assert.equal(await currentFragment(page), fragmentOf(kMountainGame.slice(0, -2)));
     assert.match(await place(page, '0 1 0 2').getAttribute('aria-description'), /drawn by Player 1, the last stroke/);
+  });
+
+  test('redo puts the strokes back in order, the win too, and a new stroke clears it', async () => {
+    const { page } = await openPage(browser, { fragment: fragmentOf(kMountainGame) });
+    const undo = page.getByRole('button', { name: 'Undo' });
+    const redo = page.getByRole('button', { name: 'Redo' });
+    assert.equal(await redo.isDisabled(), true);
+    await undo.click();
+    await undo.click();
+    assert.equal(await currentFragment(page), fragmentOf(kMountainGame.slice(0, -2)));
+    await redo.click();
+    assert.equal(await currentFragment(page), fragmentOf(kMountainGame.slice(0, -1)));
+    await redo.click();
+    assert.match(await status(page).textContent(), /^Player 1 wins/);
+    assert.equal(await currentFragment(page), fragmentOf(kMountainGame));
+    assert.equal(await redo.isDisabled(), true);
+    await undo.click();
+    await undo.click();
+    await board(page).getByRole('button', { disabled: false }).first().click();
+    assert.equal(await redo.isDisabled(), true, 'a new stroke clears what could be redone');
   });
 
   test('a new game empties the board and the fragment; Player 1 starts', async () => {

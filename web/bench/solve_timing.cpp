@@ -1,5 +1,5 @@
 // One timed exact search from a cleared table.
-#include "web/solve_timing.hpp"
+#include "web/bench/solve_timing.hpp"
 
 #include <chrono>
 
