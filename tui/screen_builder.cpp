@@ -89,8 +89,10 @@ std::string status_line(const FullScreenGame& game, const Look& look, std::optio
 
 std::string message_line(const FullScreenGame& game, const Words& words) {
   const Event& notice = game.notice();
-  const bool game_over_refused = notice.kind == Event::Kind::refused && notice.verdict == Verdict::game_over;
-  if (game.match().over() && !game_over_refused) return std::string(words.after_win);
+  // After the win, the keys that go on, unless the last key was refused.
+  const bool refused = notice.kind == Event::Kind::refused || notice.kind == Event::Kind::nothing_to_redo ||
+                       notice.kind == Event::Kind::computer_plays_both;
+  if (game.match().over() && !refused) return std::string(words.after_win);
   switch (notice.kind) {
     case Event::Kind::none:
     case Event::Kind::loaded:

@@ -17,7 +17,8 @@ Scenarios: a whole game by keys ending in a win (with the win's highlight
 and the players' colours), refusals, typing and undo, the rules' pages and
 Ctrl-C; a game against the computer at each level; the thinking sign and q
 while the computer thinks; mouse clicks and SIGTERM; resizes and SIGHUP;
-the texts' language and characters by the locale; Ctrl-Z and fg. Every way
+the texts' language and characters by the locale; Ctrl-Z and fg; u and r
+for two people, against the computer and with the computer on both sides. Every way
 out is followed by a check that `stty -g` is unchanged and that the normal
 screen is back.
 
@@ -531,6 +532,75 @@ def suspend_and_resume(terminal, program):
     game.wait_exit(0, "q after fg")
 
 
+def undo_and_redo(terminal, program):
+    """u and r between two people, against the computer on either side, and
+    with the computer on both sides, where neither takes anything back."""
+    game = Game(terminal, program, ["-i", "--lang=en"])
+    game.wait_screen("two people: the empty board", "Player 1 to move", "", {})
+    game.type("1121")
+    game.type("4344")
+    both = {(1, 1, 2, 1): 1, (4, 3, 4, 4): 2}
+    game.wait_screen("two strokes", "Player 1 to move", "Player 2 drew 4 3 4 4", both)
+    game.type("u")
+    game.wait_screen("u takes one stroke back", "Player 2 to move", "Taken back", {(1, 1, 2, 1): 1})
+    game.type("r")
+    game.wait_screen("r puts it back", "Player 1 to move", "Put back", both)
+    game.type("r")
+    game.wait_screen("nothing more to put back", "Player 1 to move", "Nothing to put back", both)
+    game.type("u")
+    game.type("0010")
+    game.wait_screen("a stroke after u", "Player 1 to move", "Player 2 drew 0 0 1 0", {(1, 1, 2, 1): 1, (0, 0, 1, 0): 2})
+    game.type("r")
+    game.wait_screen("a new stroke clears what r could put back", "Player 1 to move", "Nothing to put back",
+                     {(1, 1, 2, 1): 1, (0, 0, 1, 0): 2})
+    game.type("q")
+    game.wait_exit(0, "q after undo and redo")
+
+    seat = "   Player 2 is the computer (easy)"
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--level=easy", "--think=0.1", "--seed=3"])
+    game.wait_screen("against the computer: the empty board", "Player 1 to move (you)" + seat, "", {})
+    game.type("1121")
+    game.wait("the computer answers", lambda: game.screen()[MESSAGE_ROW].startswith("Player 2 drew"))
+    answer = tuple(int(n) for n in game.last_screen[MESSAGE_ROW].split()[3:7])
+    played = {(1, 1, 2, 1): 1, answer: 2}
+    game.wait_screen("your stroke and its answer", "Player 1 to move (you)" + seat, None, played)
+    game.type("u")
+    game.wait_screen("u goes back to your turn, both strokes", "Player 1 to move (you)" + seat, "Taken back", {})
+    game.type("r")
+    game.wait_screen("r puts both back, up to your next turn", "Player 1 to move (you)" + seat, "Put back", played)
+    time.sleep(0.5)
+    game.wait_screen("and the computer does not move again", "Player 1 to move (you)" + seat, "Put back", played)
+    game.type("q")
+    game.wait_exit(0, "q after redo against the computer")
+
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=1", "--level=easy", "--think=0.1"])
+    game.wait("the computer opens", lambda: game.screen()[MESSAGE_ROW].startswith("Player 1 drew"))
+    game.type("u")
+    game.wait_screen("nothing of yours to take back", None, "Nothing to take back")
+    game.type("q")
+    game.wait_exit(0, "q with the computer as Player 1")
+
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=both", "--level=easy", "--think=0.05"])
+    # Half a second between its strokes, so that a person can follow: a
+    # whole game may take longer than one wait.
+    for _ in range(4):
+        if "wins" in game.screen()[STATUS_ROW]:
+            break
+        time.sleep(DEADLINE / 2)
+    game.wait("the computer against itself wins", lambda: "wins" in game.screen()[STATUS_ROW])
+    won = game.board_rows()
+    game.type("u")
+    game.wait_screen("u takes nothing back", None,
+                     "The computer plays both players: nothing to take back or put back")
+    game.type("r")
+    game.wait_screen("and r puts nothing back", None,
+                     "The computer plays both players: nothing to take back or put back")
+    if game.board_rows() != won:
+        game.fail("the board changed after u and r with the computer on both sides")
+    game.type("q")
+    game.wait_exit(0, "q with the computer on both sides")
+
+
 SCENARIOS = {
     "keys": game_by_keys,
     "refusals": refusals_undo_and_rules,
@@ -542,6 +612,7 @@ SCENARIOS = {
     "resize": resize_and_sighup,
     "locale": texts_by_locale,
     "suspend": suspend_and_resume,
+    "undo": undo_and_redo,
 }
 
 
