@@ -105,7 +105,9 @@ constexpr int quarter_turns_of(int pattern) { return pattern % kOrientations; }
 // board only and keeps nothing between calls.
 std::optional<CompletedKanji> completed_kanji(const SegmentBoard& board);
 
-// True when some pattern is complete in some window.
+// True when some pattern is complete in some window: a yes or no for the
+// dialogue's win test, which needs no more; completed_kanji above says which
+// pattern and where.
 inline bool find_completed_kanji(const SegmentBoard& board) { return completed_kanji(board).has_value(); }
 
 static_assert(window_base(window_origin(5).x, window_origin(5).y) == kWindowBases[5]);

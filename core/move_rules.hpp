@@ -46,7 +46,8 @@ constexpr MoveFault move_fault(const Move& move) {
   return vertical_step || horizontal_step ? MoveFault::none : MoveFault::not_neighbours;
 }
 
-// True for a unit step between neighbouring dots of a normalised move.
+// A yes or no on a move already in normal form (normalize_move first): true
+// for a unit step between neighbouring dots. move_fault above says why not.
 constexpr bool validate_move(const Move& move) { return move_fault(move) == MoveFault::none; }
 
 // The board cell of a legal move in normal form, 0 to kBoardCells - 1.
