@@ -102,6 +102,11 @@ bool names(const Named<Choice>& named, std::string_view value) {
   return false;
 }
 
+// Names as an error lists them: "ja or en", "easy, medium or hard".
+void add_choice(std::string& list, std::string_view name, std::size_t index, std::size_t count) {
+  list += std::string(index == 0 ? "" : index + 1 == count ? " or " : ", ") + std::string(name);
+}
+
 // Sets `choice` to the value named `value`, in any case, or gives the error
 // that lists the names, as in "(choose ja or en)".
 template <typename Choice>
@@ -114,18 +119,15 @@ std::string choose(std::string_view value, const KnownOption& known, std::initia
       choice = named.meaning;
       return {};
     }
-    list += std::string(index == 0 ? "" : index + 1 == values.size() ? " or " : ", ") + std::string(named.name);
-    ++index;
+    add_choice(list, named.name, index++, values.size());
   }
   return bad_value(value, known, list);
 }
 
-// The levels' names as the error lists them: "easy, medium or hard".
+// The levels' names as the error lists them.
 std::string level_choices() {
   std::string list;
-  for (std::size_t i = 0; i < kLevelNames.size(); ++i) {
-    list += std::string(i == 0 ? "" : i + 1 == kLevelNames.size() ? " or " : ", ") + std::string(kLevelNames[i].name);
-  }
+  for (std::size_t i = 0; i < kLevelNames.size(); ++i) add_choice(list, kLevelNames[i].name, i, kLevelNames.size());
   return list;
 }
 
