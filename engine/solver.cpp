@@ -190,9 +190,9 @@ class Search {
   // The value for the player to move in a safe position with this key.
   // `turns` takes the position to its key.
   Value value_of(const Node& node, const TableKey& key, int turns) {
-    if (++stats_.nodes >= limits_.node_limit) out_of_time_ = true;
-    if (stats_.nodes % kNodesPerClockCheck == 0 && out_of_limits(limits_)) out_of_time_ = true;
-    if (out_of_time_) return Value::unknown;
+    if (++stats_.nodes >= limits_.node_limit) cut_off_ = true;
+    if (stats_.nodes % kNodesPerClockCheck == 0 && out_of_limits(limits_)) cut_off_ = true;
+    if (cut_off_) return Value::unknown;
     bool win = false;
     if (table_.probe(key, win)) return win ? Value::win : Value::loss;
 
@@ -241,7 +241,7 @@ class Search {
   TranspositionTable& table_;
   const SearchLimits& limits_;
   SolveStats& stats_;
-  bool out_of_time_ = false;
+  bool cut_off_ = false;
 };
 
 }  // namespace
