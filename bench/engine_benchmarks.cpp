@@ -188,7 +188,7 @@ int run_heuristic(const Options& options) {
   const auto share = [positions](double count) { return 100.0 * count / positions; };
   std::printf("  random safe stroke (easy):               %5.1f %% (expected share)\n", share(random_share));
   std::printf("  fewest safe replies:                     %5.1f %%\n", share(fewest_replies));
-  std::printf("  playouts, %4d per stroke (medium):      %5.1f %%\n", kanji::kMediumPlayouts, share(medium));
+  std::printf("  playouts, %4d per stroke (medium):      %5.1f %%\n", kanji::kPlayoutsPerStroke, share(medium));
   std::printf("  playouts, 1024 per stroke:               %5.1f %%\n", share(long_playouts));
   return 0;
 }
