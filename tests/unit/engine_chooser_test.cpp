@@ -145,7 +145,8 @@ TEST(EngineChooser, HardKeepsAWonPositionWonAndReportsProvedValues) {
 // Without time to prove anything, hard still plays a safe stroke at once.
 // The positions have Player 2 to move, which the opening book never answers.
 TEST(EngineChooser, HardWithoutTimeStillPlaysSafe) {
-  Engine engine(kTestTable);
+  // Without the book, which would prove some of these positions lost.
+  Engine engine(kTestTable, nullptr);
   std::mt19937_64 random(1);
   for (const int strokes : {1, 3, 5}) {
     const std::uint64_t drawn = random_safe_position(strokes, random);
