@@ -25,11 +25,6 @@ struct EngineChoice {
   Value value;
 };
 
-// The transposition table's default size. Its pages are taken from the
-// system only as the search first writes them.
-inline constexpr std::size_t kDefaultTableBytes = std::size_t{16} << 20;
-static_assert(kDefaultTableBytes <= std::size_t{256} << 20, "the default table must stay within 256 MiB");
-
 // Playouts per candidate stroke at the medium level, and at the hard level
 // when a node budget replaces the clock.
 inline constexpr int kPlayoutsPerStroke = 64;
@@ -67,8 +62,9 @@ class Engine {
   // hard: the book's stroke in a position of the book, at once. Otherwise
   //   the solver's proved choice when it finishes within
   //   kSolverSharePercent of the budget: a winning stroke, or in a lost
-  //   position the stroke that leaves the opponent the fewest winning
-  //   replies. Otherwise playouts, for the rest of the time (or
+  //   position (such as one book stroke after a position of the book) the
+  //   stroke that leaves the opponent the fewest winning replies.
+  //   Otherwise playouts, for the rest of the time (or
   //   kPlayoutsPerStroke rounds under a node budget) among the strokes not
   //   proved to lose.
   EngineChoice choose(std::uint64_t drawn, Level level, const ThinkBudget& budget, std::mt19937_64& random);

@@ -9,6 +9,11 @@
 
 namespace kanji {
 
+// The table's default size. Its pages are taken from the system only as the
+// search first writes them.
+inline constexpr std::size_t kDefaultTableBytes = std::size_t{16} << 20;
+static_assert(kDefaultTableBytes <= std::size_t{256} << 20, "the default table must stay within 256 MiB");
+
 // A position as the solver's table knows it: its safe strokes and the drawn
 // strokes that can still change which of them stay safe (see
 // solver.cpp). Both are sets of the 40 segments, and disjoint.

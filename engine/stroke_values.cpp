@@ -1,0 +1,217 @@
+// Values for every stroke: free ones at once, the rest solved with doubling node allowances on one table a thread.
+#include "engine/stroke_values.hpp"
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "engine/bits.hpp"
+#include "engine/move_order.hpp"
+#include "engine/safety.hpp"
+
+namespace kanji {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A stroke's first node allowance; it doubles each time the stroke's search
+// runs out of it, up to kFirstAllowance << kMostDoublings.
+constexpr std::uint64_t kFirstAllowance = 1024;
+constexpr int kMostDoublings = 40;
+
+constexpr int kNoLane = -1;
+
+// A stroke still to be solved: the position it leaves the opponent.
+struct OpenStroke {
+  int segment;
+  std::uint64_t after;
+  int lane;       // the table that holds its search's partial work, or kNoLane
+  int doublings;  // its next allowance is kFirstAllowance << doublings
+  bool busy;
+  bool proved;
+};
+
+// Which open stroke each table's thread solves next: among its own strokes,
+// the one with the smallest allowance, ties in the order of order_strokes.
+// With `share` a table may also take a stroke that no table holds yet, or
+// one another table has let go, when it has none of its own; without it
+// every stroke keeps the table it was given, so that what each table
+// searches does not depend on how fast the others go.
+class Schedule {
+ public:
+  Schedule(std::vector<OpenStroke> strokes, bool share) : strokes_(std::move(strokes)), share_(share) {}
+
+  // The index of the stroke that `lane` solves next, marked busy, or none.
+  std::optional<std::size_t> take(int lane) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    std::optional<std::size_t> own;
+    std::optional<std::size_t> other;
+    for (std::size_t i = 0; i < strokes_.size(); ++i) {
+      const OpenStroke& stroke = strokes_[i];
+      if (stroke.busy || stroke.proved) continue;
+      std::optional<std::size_t>& best = stroke.lane == lane ? own : other;
+      if (stroke.lane != lane && !share_) continue;
+      if (!best || stroke.doublings < strokes_[*best].doublings) best = i;
+    }
+    const std::optional<std::size_t> taken = own ? own : other;
+    if (taken) {
+      strokes_[*taken].busy = true;
+      strokes_[*taken].lane = lane;
+    }
+    return taken;
+  }
+
+  OpenStroke stroke(std::size_t index) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return strokes_[index];
+  }
+
+  // The stroke's search is over: proved, or out of its allowance (which
+  // then doubles), or cut off by the clock or the stop flag.
+  void give_back(std::size_t index, bool proved, bool allowance_spent) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    OpenStroke& stroke = strokes_[index];
+    stroke.busy = false;
+    stroke.proved = proved;
+    if (allowance_spent && stroke.doublings < kMostDoublings) ++stroke.doublings;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<OpenStroke> strokes_;
+  bool share_;
+};
+
+bool cut_off(const ValueLimits& limits) {
+  if (limits.stop != nullptr && limits.stop->load(std::memory_order_relaxed)) return true;
+  return limits.deadline != Clock::time_point::max() && Clock::now() >= limits.deadline;
+}
+
+}  // namespace
+
+Value StrokeValues::value(int segment) const {
+  const std::uint64_t bit = segment_bit(segment);
+  if ((wins() & bit) != 0) return Value::win;
+  if ((losses() & bit) != 0) return Value::loss;
+  return Value::unknown;
+}
+
+void StrokeValues::begin(std::uint64_t drawn) {
+  finished_.store(false, std::memory_order_release);
+  wins_.store(0, std::memory_order_release);
+  losses_.store(0, std::memory_order_release);
+  nodes_.store(0, std::memory_order_release);
+  position_.store(drawn, std::memory_order_release);
+}
+
+void StrokeValues::prove(int segment, Value value) {
+  if (value == Value::win) wins_.fetch_or(segment_bit(segment), std::memory_order_acq_rel);
+  if (value == Value::loss) losses_.fetch_or(segment_bit(segment), std::memory_order_acq_rel);
+}
+
+StrokeAnalyser::StrokeAnalyser(int tables, std::size_t table_bytes, const OpeningBook* book) : book_(book) {
+  const int count = std::clamp(tables, 1, kMostValueThreads);
+  for (int i = 0; i < count; ++i) tables_.push_back(std::make_unique<TranspositionTable>(table_bytes));
+}
+
+void StrokeAnalyser::analyse(std::uint64_t drawn, const ValueLimits& limits, StrokeValues& values,
+                             const ValueCallback& on_value) {
+  values.begin(drawn);
+  // One value at a time, so that the callback needs no lock of its own.
+  std::mutex publishing;
+  const auto publish = [&](int segment, Value value) {
+    const std::lock_guard<std::mutex> lock(publishing);
+    values.prove(segment, value);
+    if (on_value) on_value(segment, value);
+  };
+
+  // The strokes that cost nothing, in segment order; the rest in the order
+  // of order_strokes, fewest replies left to the opponent first.
+  const std::uint64_t undrawn = kAllSegments & ~drawn;
+  const std::uint64_t wins = winning_strokes(drawn) & undrawn;
+  const bool lost_by_book = book_ != nullptr && book_->proves_lost(drawn);
+  std::vector<OpenStroke> open;
+  for (std::uint64_t rest = undrawn; rest != 0; rest &= rest - 1) {
+    const int segment = lowest_bit(rest);
+    const std::uint64_t after = drawn | segment_bit(segment);
+    if ((wins & segment_bit(segment)) != 0) {
+      publish(segment, Value::win);
+    } else if (!is_safe(after) || lost_by_book) {
+      publish(segment, Value::loss);
+    } else if (book_ != nullptr && book_->proves_lost(after)) {
+      publish(segment, Value::win);
+    } else if (book_ != nullptr && book_->lookup(after)) {
+      publish(segment, Value::loss);
+    }
+  }
+  if (!lost_by_book && wins == 0 && is_safe(drawn)) {
+    const StrokeOrder order = order_strokes(safe_replies(drawn));
+    for (int i = 0; i < order.count; ++i) {
+      const int segment = order.strokes[static_cast<std::size_t>(i)].segment;
+      if (values.value(segment) != Value::unknown) continue;
+      open.push_back(OpenStroke{segment, drawn | segment_bit(segment), kNoLane, 0, false, false});
+    }
+  }
+
+  // Under a node budget every table searches its own strokes, every other
+  // one in that order, within its own share of the nodes, whichever
+  // thread runs it; under the clock, one table a thread, and a thread that
+  // runs out of strokes takes one another thread has let go.
+  const bool by_nodes = limits.nodes != 0;
+  const int threads = std::clamp(limits.threads, 1, tables());
+  const int lanes = by_nodes ? tables() : threads;
+  if (by_nodes) {
+    for (std::size_t i = 0; i < open.size(); ++i) open[i].lane = static_cast<int>(i % static_cast<std::size_t>(lanes));
+  }
+  Schedule schedule(std::move(open), !by_nodes);
+  std::atomic<std::uint64_t> nodes{0};
+
+  const auto run_lane = [&](int lane) {
+    TranspositionTable& table = *tables_[static_cast<std::size_t>(lane)];
+    const std::uint64_t share = by_nodes ? limits.nodes / static_cast<std::uint64_t>(lanes) +
+                                               (lane == 0 ? limits.nodes % static_cast<std::uint64_t>(lanes) : 0)
+                                         : 0;
+    std::uint64_t spent = 0;
+    while (!by_nodes || spent < share) {
+      const std::optional<std::size_t> index = schedule.take(lane);
+      if (!index) break;
+      const OpenStroke stroke = schedule.stroke(*index);
+      std::uint64_t allowance = kFirstAllowance << stroke.doublings;
+      if (by_nodes) allowance = std::min(allowance, share - spent);
+      SolveStats stats;
+      const Value reply = solve(stroke.after, table, SearchLimits{limits.deadline, allowance, limits.stop}, stats);
+      spent += stats.nodes;
+      if (reply != Value::unknown) publish(stroke.segment, reply == Value::loss ? Value::win : Value::loss);
+      const bool allowance_spent = reply == Value::unknown && stats.nodes >= allowance;
+      schedule.give_back(*index, reply != Value::unknown, allowance_spent);
+      if (reply == Value::unknown && !allowance_spent) break;
+      if (cut_off(limits)) break;
+    }
+    nodes.fetch_add(spent, std::memory_order_relaxed);
+  };
+  // Thread t runs the tables t, t + threads, ... one after another.
+  const auto run_thread = [&](int first) {
+    for (int lane = first; lane < lanes; lane += threads) run_lane(lane);
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) {
+    try {
+      helpers.emplace_back(run_thread, t);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  // The tables of a thread that could not be started run here, afterwards.
+  const int started = static_cast<int>(helpers.size()) + 1;
+  run_thread(0);
+  for (int t = started; t < threads; ++t) run_thread(t);
+  for (std::thread& helper : helpers) helper.join();
+
+  values.nodes_.store(nodes.load(std::memory_order_relaxed), std::memory_order_release);
+  values.finished_.store(true, std::memory_order_release);
+}
+
+}  // namespace kanji

@@ -1,0 +1,106 @@
+// The value of every undrawn stroke of a position, proved one by one on one or two threads.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/opening_book.hpp"
+#include "engine/solver.hpp"
+#include "engine/transposition_table.hpp"
+
+namespace kanji {
+
+// The most searches that run at once, each with its own table.
+inline constexpr int kMostValueThreads = 2;
+
+// What one analysis may spend, and on how many threads.
+struct ValueLimits {
+  // No search goes on after this.
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+  // 0: the deadline decides. Otherwise the searches of all the strokes
+  // together stop after this many nodes, and the values and the node count
+  // are the same on every run and machine and whatever `threads` is: each
+  // table then takes a fixed share of the strokes and of the nodes.
+  std::uint64_t nodes = 0;
+  // Once `*stop` is true, the analysis returns within a few thousand nodes.
+  const std::atomic<bool>* stop = nullptr;
+  // 1 to kMostValueThreads, at most the analyser's tables; the calling
+  // thread is one of them. Under the deadline, one table a thread.
+  int threads = kMostValueThreads;
+};
+
+// The values of one position's strokes as they are proved, for the player
+// to move there. Filled by StrokeAnalyser::analyse on its threads; another
+// thread may read it at any time meanwhile. A stroke's value, once proved,
+// never changes until the next analysis begins.
+class StrokeValues {
+ public:
+  StrokeValues() = default;
+  StrokeValues(const StrokeValues&) = delete;
+  StrokeValues& operator=(const StrokeValues&) = delete;
+
+  // The position analysed, as drawn segments.
+  std::uint64_t position() const { return position_.load(std::memory_order_acquire); }
+  // Strokes proved to win for the player to move, and those proved to lose.
+  std::uint64_t wins() const { return wins_.load(std::memory_order_acquire); }
+  std::uint64_t losses() const { return losses_.load(std::memory_order_acquire); }
+  // win, loss, or unknown while it is not proved; a drawn segment is unknown.
+  Value value(int segment) const;
+  // The analysis has returned: what is unknown now stays so.
+  bool finished() const { return finished_.load(std::memory_order_acquire); }
+  // Nodes searched, counted when the analysis returns.
+  std::uint64_t nodes() const { return nodes_.load(std::memory_order_acquire); }
+
+ private:
+  friend class StrokeAnalyser;
+  void begin(std::uint64_t drawn);
+  void prove(int segment, Value value);
+
+  std::atomic<std::uint64_t> position_{0};
+  std::atomic<std::uint64_t> wins_{0};
+  std::atomic<std::uint64_t> losses_{0};
+  std::atomic<std::uint64_t> nodes_{0};
+  std::atomic<bool> finished_{false};
+};
+
+// Called with each stroke's value as it is proved, on one of the
+// analysis's threads, one call at a time.
+using ValueCallback = std::function<void(int segment, Value value)>;
+
+// Owns the tables, which keep their proved values from one analysis to the
+// next (they hold in every game).
+class StrokeAnalyser {
+ public:
+  // `tables`: 1 to kMostValueThreads, each of `table_bytes`. The book
+  // answers its own positions; nullptr: no book.
+  explicit StrokeAnalyser(int tables = kMostValueThreads, std::size_t table_bytes = kDefaultTableBytes,
+                          const OpeningBook* book = &builtin_book());
+
+  // Values every undrawn stroke of `drawn`, a set without a completed
+  // kanji, for the player to move, into `values` (which it first clears),
+  // calling `on_value` too when it is set:
+  // - a stroke that completes a kanji wins, and one that leaves the
+  //   opponent a stroke that does loses, without a search;
+  // - the book answers its positions, and a position one stroke of the book
+  //   after one of them is lost for Player 2 to move there;
+  // - every other stroke is solved, the cheapest proofs first: each stroke
+  //   gets a node allowance that doubles each time it runs out, so a hard
+  //   stroke holds up no easy one.
+  // Returns when every stroke is proved or the limits cut the search off.
+  void analyse(std::uint64_t drawn, const ValueLimits& limits, StrokeValues& values,
+               const ValueCallback& on_value = {});
+
+  int tables() const { return static_cast<int>(tables_.size()); }
+
+ private:
+  std::vector<std::unique_ptr<TranspositionTable>> tables_;
+  const OpeningBook* book_;
+};
+
+}  // namespace kanji
