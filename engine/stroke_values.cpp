@@ -1,4 +1,4 @@
-// Values for every stroke: free ones at once, the rest solved with doubling node allowances on one table a thread.
+// Values for every stroke: free ones at once, the rest solved with doubling node allowances on a shared table.
 #include "engine/stroke_values.hpp"
 
 #include <algorithm>
@@ -22,50 +22,33 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint64_t kFirstAllowance = 1024;
 constexpr int kMostDoublings = 40;
 
-constexpr int kNoLane = -1;
-
 // A stroke still to be solved: the position it leaves the opponent.
 struct OpenStroke {
   int segment;
   std::uint64_t after;
-  int lane;       // the table that holds its search's partial work, or kNoLane
   int doublings;  // its next allowance is kFirstAllowance << doublings
   bool busy;
   bool proved;
 };
 
-// Which open stroke each table's thread solves next: among its own strokes,
-// the one with the smallest allowance, ties in the order of order_strokes.
-// With `share` a table may also take a stroke that no table holds yet, or
-// one another table has let go, when it has none of its own; without it
-// every stroke keeps the table it was given, so that what each table
-// searches does not depend on how fast the others go.
+// Which open stroke a thread solves next: the one with the smallest
+// allowance that no thread is solving, ties in the order of order_strokes.
 class Schedule {
  public:
-  Schedule(std::vector<OpenStroke> strokes, bool share) : strokes_(std::move(strokes)), share_(share) {}
+  explicit Schedule(std::vector<OpenStroke> strokes) : strokes_(std::move(strokes)) {}
 
-  // The index of the stroke that `lane` solves next, marked busy, or none.
-  std::optional<std::size_t> take(int lane) {
+  // The stroke to solve next, marked busy, or none.
+  std::optional<OpenStroke> take(std::size_t& index) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    std::optional<std::size_t> own;
-    std::optional<std::size_t> other;
+    std::optional<std::size_t> best;
     for (std::size_t i = 0; i < strokes_.size(); ++i) {
       const OpenStroke& stroke = strokes_[i];
       if (stroke.busy || stroke.proved) continue;
-      std::optional<std::size_t>& best = stroke.lane == lane ? own : other;
-      if (stroke.lane != lane && !share_) continue;
       if (!best || stroke.doublings < strokes_[*best].doublings) best = i;
     }
-    const std::optional<std::size_t> taken = own ? own : other;
-    if (taken) {
-      strokes_[*taken].busy = true;
-      strokes_[*taken].lane = lane;
-    }
-    return taken;
-  }
-
-  OpenStroke stroke(std::size_t index) {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!best) return std::nullopt;
+    index = *best;
+    strokes_[index].busy = true;
     return strokes_[index];
   }
 
@@ -82,7 +65,6 @@ class Schedule {
  private:
   std::mutex mutex_;
   std::vector<OpenStroke> strokes_;
-  bool share_;
 };
 
 bool cut_off(const ValueLimits& limits) {
@@ -112,10 +94,8 @@ void StrokeValues::prove(int segment, Value value) {
   if (value == Value::loss) losses_.fetch_or(segment_bit(segment), std::memory_order_acq_rel);
 }
 
-StrokeAnalyser::StrokeAnalyser(int tables, std::size_t table_bytes, const OpeningBook* book) : book_(book) {
-  const int count = std::clamp(tables, 1, kMostValueThreads);
-  for (int i = 0; i < count; ++i) tables_.push_back(std::make_unique<TranspositionTable>(table_bytes));
-}
+StrokeAnalyser::StrokeAnalyser(std::size_t table_bytes, const OpeningBook* book)
+    : table_(table_bytes), book_(book) {}
 
 void StrokeAnalyser::analyse(std::uint64_t drawn, const ValueLimits& limits, StrokeValues& values,
                              const ValueCallback& on_value) {
@@ -152,62 +132,47 @@ void StrokeAnalyser::analyse(std::uint64_t drawn, const ValueLimits& limits, Str
     for (int i = 0; i < order.count; ++i) {
       const int segment = order.strokes[static_cast<std::size_t>(i)].segment;
       if (values.value(segment) != Value::unknown) continue;
-      open.push_back(OpenStroke{segment, drawn | segment_bit(segment), kNoLane, 0, false, false});
+      open.push_back(OpenStroke{segment, drawn | segment_bit(segment), 0, false, false});
     }
   }
 
-  // Under a node budget every table searches its own strokes, every other
-  // one in that order, within its own share of the nodes, whichever
-  // thread runs it; under the clock, one table a thread, and a thread that
-  // runs out of strokes takes one another thread has let go.
+  // Under a node budget one thread searches, so that what it proves does
+  // not depend on how fast another thread fills the table.
   const bool by_nodes = limits.nodes != 0;
-  const int threads = std::clamp(limits.threads, 1, tables());
-  const int lanes = by_nodes ? tables() : threads;
-  if (by_nodes) {
-    for (std::size_t i = 0; i < open.size(); ++i) open[i].lane = static_cast<int>(i % static_cast<std::size_t>(lanes));
-  }
-  Schedule schedule(std::move(open), !by_nodes);
+  const int threads = by_nodes ? 1 : std::clamp(limits.threads, 1, kMostValueThreads);
+  Schedule schedule(std::move(open));
   std::atomic<std::uint64_t> nodes{0};
+  std::atomic<std::uint64_t> budget_left{limits.nodes};
 
-  const auto run_lane = [&](int lane) {
-    TranspositionTable& table = *tables_[static_cast<std::size_t>(lane)];
-    const std::uint64_t share = by_nodes ? limits.nodes / static_cast<std::uint64_t>(lanes) +
-                                               (lane == 0 ? limits.nodes % static_cast<std::uint64_t>(lanes) : 0)
-                                         : 0;
+  const auto run_thread = [&] {
     std::uint64_t spent = 0;
-    while (!by_nodes || spent < share) {
-      const std::optional<std::size_t> index = schedule.take(lane);
-      if (!index) break;
-      const OpenStroke stroke = schedule.stroke(*index);
-      std::uint64_t allowance = kFirstAllowance << stroke.doublings;
-      if (by_nodes) allowance = std::min(allowance, share - spent);
+    for (;;) {
+      std::size_t index = 0;
+      const std::optional<OpenStroke> stroke = schedule.take(index);
+      if (!stroke) break;
+      std::uint64_t allowance = kFirstAllowance << stroke->doublings;
+      if (by_nodes) allowance = std::min(allowance, budget_left.load(std::memory_order_relaxed));
       SolveStats stats;
-      const Value reply = solve(stroke.after, table, SearchLimits{limits.deadline, allowance, limits.stop}, stats);
+      const Value reply = solve(stroke->after, table_, SearchLimits{limits.deadline, allowance, limits.stop}, stats);
       spent += stats.nodes;
-      if (reply != Value::unknown) publish(stroke.segment, reply == Value::loss ? Value::win : Value::loss);
+      if (by_nodes) budget_left.fetch_sub(stats.nodes, std::memory_order_relaxed);
+      if (reply != Value::unknown) publish(stroke->segment, reply == Value::loss ? Value::win : Value::loss);
       const bool allowance_spent = reply == Value::unknown && stats.nodes >= allowance;
-      schedule.give_back(*index, reply != Value::unknown, allowance_spent);
+      schedule.give_back(index, reply != Value::unknown, allowance_spent);
       if (reply == Value::unknown && !allowance_spent) break;
-      if (cut_off(limits)) break;
+      if (cut_off(limits) || (by_nodes && budget_left.load(std::memory_order_relaxed) == 0)) break;
     }
     nodes.fetch_add(spent, std::memory_order_relaxed);
-  };
-  // Thread t runs the tables t, t + threads, ... one after another.
-  const auto run_thread = [&](int first) {
-    for (int lane = first; lane < lanes; lane += threads) run_lane(lane);
   };
   std::vector<std::thread> helpers;
   for (int t = 1; t < threads; ++t) {
     try {
-      helpers.emplace_back(run_thread, t);
+      helpers.emplace_back(run_thread);
     } catch (const std::system_error&) {
-      break;
+      break;  // the threads that did start do the work
     }
   }
-  // The tables of a thread that could not be started run here, afterwards.
-  const int started = static_cast<int>(helpers.size()) + 1;
-  run_thread(0);
-  for (int t = started; t < threads; ++t) run_thread(t);
+  run_thread();
   for (std::thread& helper : helpers) helper.join();
 
   values.nodes_.store(nodes.load(std::memory_order_relaxed), std::memory_order_release);

@@ -1,14 +1,11 @@
-// The value of every undrawn stroke of a position, proved one by one on one or two threads.
+// The value of every undrawn stroke of a position, proved one by one on one or two threads sharing a table.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "engine/opening_book.hpp"
 #include "engine/solver.hpp"
@@ -16,22 +13,26 @@
 
 namespace kanji {
 
-// The most searches that run at once, each with its own table.
+// The most threads that an analysis runs on: two natively, one in a build
+// without threads (the page's).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr int kMostValueThreads = 1;
+#else
 inline constexpr int kMostValueThreads = 2;
+#endif
 
 // What one analysis may spend, and on how many threads.
 struct ValueLimits {
   // No search goes on after this.
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
   // 0: the deadline decides. Otherwise the searches of all the strokes
-  // together stop after this many nodes, and the values and the node count
-  // are the same on every run and machine and whatever `threads` is: each
-  // table then takes a fixed share of the strokes and of the nodes.
+  // together stop after this many nodes, on one thread whatever `threads`
+  // says, so that the values and the node count are the same on every run
+  // and machine (from the same table).
   std::uint64_t nodes = 0;
   // Once `*stop` is true, the analysis returns within a few thousand nodes.
   const std::atomic<bool>* stop = nullptr;
-  // 1 to kMostValueThreads, at most the analyser's tables; the calling
-  // thread is one of them. Under the deadline, one table a thread.
+  // 1 to kMostValueThreads; the calling thread is one of them.
   int threads = kMostValueThreads;
 };
 
@@ -73,14 +74,12 @@ class StrokeValues {
 // analysis's threads, one call at a time.
 using ValueCallback = std::function<void(int segment, Value value)>;
 
-// Owns the tables, which keep their proved values from one analysis to the
-// next (they hold in every game).
+// Owns the table, which keeps its proved values from one analysis to the
+// next (they hold in every game); the threads of an analysis share it.
 class StrokeAnalyser {
  public:
-  // `tables`: 1 to kMostValueThreads, each of `table_bytes`. The book
-  // answers its own positions; nullptr: no book.
-  explicit StrokeAnalyser(int tables = kMostValueThreads, std::size_t table_bytes = kDefaultTableBytes,
-                          const OpeningBook* book = &builtin_book());
+  // The book answers its own positions; nullptr: no book.
+  explicit StrokeAnalyser(std::size_t table_bytes = kDefaultTableBytes, const OpeningBook* book = &builtin_book());
 
   // Values every undrawn stroke of `drawn`, a set without a completed
   // kanji, for the player to move, into `values` (which it first clears),
@@ -93,13 +92,12 @@ class StrokeAnalyser {
   //   gets a node allowance that doubles each time it runs out, so a hard
   //   stroke holds up no easy one.
   // Returns when every stroke is proved or the limits cut the search off.
+  // One analysis at a time.
   void analyse(std::uint64_t drawn, const ValueLimits& limits, StrokeValues& values,
                const ValueCallback& on_value = {});
 
-  int tables() const { return static_cast<int>(tables_.size()); }
-
  private:
-  std::vector<std::unique_ptr<TranspositionTable>> tables_;
+  TranspositionTable table_;
   const OpeningBook* book_;
 };
 

@@ -42,12 +42,12 @@ Value plain_value(std::uint64_t drawn, int segment, const std::vector<Move>& str
   return mover_wins(board, strokes) ? Value::loss : Value::win;
 }
 
-// With no limits, on one thread and on two, every stroke is proved, and its
-// value is the plain recursion's.
+// With no limits, on one thread and on two sharing the table, every stroke
+// is proved, and its value is the plain recursion's.
 TEST(EngineStrokeValues, EveryStrokeAgreesWithPlainRecursionOnLatePositions) {
   const std::vector<Move> strokes = legal_strokes();
   for (const int threads : {1, 2}) {
-    StrokeAnalyser analyser(threads, kTestTable, nullptr);
+    StrokeAnalyser analyser(kTestTable, nullptr);
     int wins = 0;
     int losses = 0;
     for (const std::uint64_t drawn : late_positions(16, 7 + static_cast<std::uint64_t>(threads), 17)) {
@@ -69,15 +69,40 @@ TEST(EngineStrokeValues, EveryStrokeAgreesWithPlainRecursionOnLatePositions) {
   }
 }
 
+// Two threads on a table of a few buckets write the same slots all the
+// time; a slot read while written must never pass for another entry. Each
+// stroke's value must be the one a search on a table of its own proves.
+TEST(EngineStrokeValues, TwoThreadsOnACrowdedTableProveNothingWrong) {
+  constexpr std::size_t kCrowdedTable = 1024;
+  int checked = 0;
+  for (const std::uint64_t drawn : late_positions(20, 61, 11)) {
+    if (!is_safe(drawn)) continue;
+    StrokeAnalyser crowded(kCrowdedTable, nullptr);
+    StrokeValues values;
+    ValueLimits limits = threads_only(2);
+    limits.deadline = Clock::now() + std::chrono::seconds(20);
+    crowded.analyse(drawn, limits, values);
+    for (std::uint64_t rest = (values.wins() | values.losses()) & safe_strokes(drawn); rest != 0; rest &= rest - 1) {
+      const int segment = lowest_bit(rest);
+      TranspositionTable own(kTestTable);
+      SolveStats stats;
+      const Value reply = solve(drawn | segment_bit(segment), own, {}, stats);
+      ASSERT_EQ(values.value(segment), reply == Value::loss ? Value::win : Value::loss) << drawn << " " << segment;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 150);
+}
+
 // Cut short by a node budget, whatever is called proved is still right.
 TEST(EngineStrokeValues, WhatANodeBudgetProvesIsRight) {
   const std::vector<Move> strokes = legal_strokes();
   int proved = 0;
   int open = 0;
   for (const std::uint64_t drawn : late_positions(12, 23, 14)) {
-    StrokeAnalyser analyser(2, kTestTable, nullptr);
+    StrokeAnalyser analyser(kTestTable, nullptr);
     StrokeValues values;
-    analyser.analyse(drawn, by_nodes(150, 2), values);
+    analyser.analyse(drawn, by_nodes(60, 2), values);
     for (std::uint64_t rest = kAllSegments & ~drawn; rest != 0; rest &= rest - 1) {
       const int segment = lowest_bit(rest);
       const Value value = values.value(segment);
@@ -94,7 +119,7 @@ TEST(EngineStrokeValues, WhatANodeBudgetProvesIsRight) {
 }
 
 // Under a node budget the values and the node count are the same on every
-// run and on one thread or two: each table keeps its own share.
+// run from a fresh table, whether one thread or two are asked for.
 TEST(EngineStrokeValues, ANodeBudgetGivesTheSameValuesOnEveryRunAndThreadCount) {
   std::mt19937_64 random(41);
   int open = 0;
@@ -105,7 +130,7 @@ TEST(EngineStrokeValues, ANodeBudgetGivesTheSameValuesOnEveryRunAndThreadCount) 
     std::uint64_t losses = 0;
     std::uint64_t nodes = 0;
     for (const int threads : {2, 1, 2}) {
-      StrokeAnalyser analyser(2, kTestTable, nullptr);
+      StrokeAnalyser analyser(kTestTable, nullptr);
       StrokeValues values;
       analyser.analyse(drawn, by_nodes(kBudget, threads), values);
       EXPECT_LE(values.nodes(), kBudget);
@@ -144,7 +169,7 @@ TEST(EngineStrokeValues, FreeValuesComeWithoutASearch) {
       if (find_completed_kanji(board_of(drawn))) continue;
     }
     for (const ValueLimits& limits : {stop, passed}) {
-      StrokeAnalyser analyser(2, kTestTable, nullptr);
+      StrokeAnalyser analyser(kTestTable, nullptr);
       StrokeValues values;
       analyser.analyse(drawn, limits, values);
       EXPECT_TRUE(values.finished());
@@ -168,7 +193,7 @@ TEST(EngineStrokeValues, TheCallbackHearsEachValueOnceAndTheStopFlagEndsTheSearc
   std::atomic<bool> stop{false};
   ValueLimits limits = threads_only(2);
   limits.stop = &stop;
-  StrokeAnalyser analyser(2, kTestTable, nullptr);
+  StrokeAnalyser analyser(kTestTable, nullptr);
   StrokeValues values;
   std::uint64_t heard = 0;
   int searched = 0;
@@ -190,7 +215,7 @@ TEST(EngineStrokeValues, TheCallbackHearsEachValueOnceAndTheStopFlagEndsTheSearc
 TEST(EngineStrokeValues, TheBookAnswersItsPositionsAndLosesThePositionsAfterThem) {
   const OpeningBook& book = builtin_book();
   ASSERT_GT(book.size(), 0U);
-  StrokeAnalyser analyser(1, kTestTable, &book);
+  StrokeAnalyser analyser(kTestTable, &book);
   const std::atomic<bool> stopped{true};
   ValueLimits no_search = threads_only(1);
   no_search.stop = &stopped;
