@@ -64,8 +64,9 @@ EngineChoice Engine::choose_hard(std::uint64_t drawn, Clock::time_point start, c
   SolveStats stats;
   // One stroke of the book after one of its positions, Player 2 is lost.
   const bool lost_by_book = book_ != nullptr && book_->proves_lost(drawn);
+  const int threads = budget.nodes == 0 ? budget.threads : 1;
   const RootSearch root =
-      lost_by_book ? RootSearch{-1, 0, true} : search_root(drawn, table_, solver_limits, stats);
+      lost_by_book ? RootSearch{-1, 0, true} : search_root(drawn, table_, solver_limits, stats, threads);
   if (root.winning >= 0) {
     last_nodes_ = stats.nodes;
     return choice(root.winning, Value::win);

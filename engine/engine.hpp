@@ -43,6 +43,9 @@ struct ThinkBudget {
   std::chrono::nanoseconds think;
   std::uint64_t nodes = 0;
   const std::atomic<bool>* stop = nullptr;
+  // Under the clock the hard level's search runs on this many threads (up
+  // to kMostSearchThreads) sharing the table; under a node budget on one.
+  int threads = 1;
 };
 
 // Owns the transposition table, which keeps its proved values from move to

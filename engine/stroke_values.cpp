@@ -94,8 +94,7 @@ void StrokeValues::prove(int segment, Value value) {
   if (value == Value::loss) losses_.fetch_or(segment_bit(segment), std::memory_order_acq_rel);
 }
 
-StrokeAnalyser::StrokeAnalyser(std::size_t table_bytes, const OpeningBook* book)
-    : table_(table_bytes), book_(book) {}
+StrokeAnalyser::StrokeAnalyser(std::size_t table_bytes, const OpeningBook* book) : table_(table_bytes), book_(book) {}
 
 void StrokeAnalyser::analyse(std::uint64_t drawn, const ValueLimits& limits, StrokeValues& values,
                              const ValueCallback& on_value) {
@@ -139,7 +138,7 @@ void StrokeAnalyser::analyse(std::uint64_t drawn, const ValueLimits& limits, Str
   // Under a node budget one thread searches, so that what it proves does
   // not depend on how fast another thread fills the table.
   const bool by_nodes = limits.nodes != 0;
-  const int threads = by_nodes ? 1 : std::clamp(limits.threads, 1, kMostValueThreads);
+  const int threads = by_nodes ? 1 : std::clamp(limits.threads, 1, kMostSearchThreads);
   Schedule schedule(std::move(open));
   std::atomic<std::uint64_t> nodes{0};
   std::atomic<std::uint64_t> budget_left{limits.nodes};

@@ -13,14 +13,6 @@
 
 namespace kanji {
 
-// The most threads that an analysis runs on: two natively, one in a build
-// without threads (the page's).
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-inline constexpr int kMostValueThreads = 1;
-#else
-inline constexpr int kMostValueThreads = 2;
-#endif
-
 // What one analysis may spend, and on how many threads.
 struct ValueLimits {
   // No search goes on after this.
@@ -32,8 +24,8 @@ struct ValueLimits {
   std::uint64_t nodes = 0;
   // Once `*stop` is true, the analysis returns within a few thousand nodes.
   const std::atomic<bool>* stop = nullptr;
-  // 1 to kMostValueThreads; the calling thread is one of them.
-  int threads = kMostValueThreads;
+  // 1 to kMostSearchThreads; the calling thread is one of them.
+  int threads = kMostSearchThreads;
 };
 
 // The values of one position's strokes as they are proved, for the player

@@ -138,8 +138,8 @@ std::vector<TranspositionTable::Entry> TranspositionTable::entries() const {
       const std::uint64_t high = slot.high.load(std::memory_order_acquire);
       const std::uint64_t low = slot.low.load(std::memory_order_relaxed);
       if ((high & kUsed) == 0) continue;
-      const TableKey key{low & ((std::uint64_t{1} << kSafeBits) - 1),
-                         low >> kSafeBits | (high & kDrawnHighMask) << kDrawnLowBits};
+      const TableKey key{low & ((std::uint64_t{1} << kSafeBits) - 1), low >> kSafeBits | (high & kDrawnHighMask)
+                                                                                             << kDrawnLowBits};
       stored.push_back(Entry{key, (high >> kWinShift & 1) != 0});
     }
   }

@@ -1,4 +1,5 @@
-// The game by core's rules alone, for checking the engine's proofs: a plain recursion, and late positions it solves fast.
+// The game by core's rules alone, for checking the engine's proofs: a plain recursion, and late positions it solves
+// fast.
 #pragma once
 
 #include <cstdint>
