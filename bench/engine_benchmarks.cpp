@@ -9,6 +9,8 @@
 // draw from another), so every run measures the same positions. Each timed
 // move starts from a fresh engine with the default table, as a new game's
 // first thinking move would.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -54,6 +56,16 @@ std::chrono::nanoseconds seconds_to_ns(double seconds) {
 
 double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// User and system time of the whole process, all its threads.
+double cpu_seconds() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double median(std::vector<double> values) {
@@ -162,18 +174,16 @@ int run_values(const Options& options) {
   kanji::builtin_book();  // checked at its first use, which is not to be timed
   std::printf("every stroke proved: %d positions a stroke count, fresh analyser each, at most %.1f s each\n", samples,
               cap_seconds);
-  std::printf("%7s %7s | %11s %11s %7s %9s | %11s %11s %7s %9s\n", "strokes", "strokes", "1 thread", "", "", "",
-              "2 threads", "", "", "");
-  std::printf("%7s %7s | %11s %11s %7s %9s | %11s %11s %7s %9s\n", "drawn", "to value", "median ms", "max ms", "proved",
-              "Mnodes/s", "median ms", "max ms", "proved", "Mnodes/s");
+  std::printf("%7s %7s %7s %11s %11s %7s %13s %9s\n", "strokes", "to", "threads", "median ms", "max ms", "proved",
+              "median nodes", "CPU s");
   for (const int strokes : {12, 10, 8}) {
     std::mt19937_64 random(kSeed + 7 + static_cast<std::uint64_t>(strokes));
     const std::vector<std::uint64_t> positions = sample_positions(strokes, samples, random);
-    std::printf("%7d %7d", strokes, kanji::kSegmentCount - strokes);
     for (const int threads : {1, 2}) {
       std::vector<double> times;
+      std::vector<double> nodes;
       int proved = 0;
-      double nodes = 0;
+      const double cpu_before = cpu_seconds();
       for (const std::uint64_t drawn : positions) {
         kanji::StrokeAnalyser analyser;
         kanji::StrokeValues values;
@@ -183,15 +193,13 @@ int run_values(const Options& options) {
         limits.deadline = start + seconds_to_ns(cap_seconds);
         analyser.analyse(drawn, limits, values);
         times.push_back(ms_since(start));
-        nodes += static_cast<double>(values.nodes());
+        nodes.push_back(static_cast<double>(values.nodes()));
         proved += (values.wins() | values.losses()) == (kanji::kAllSegments & ~drawn) ? 1 : 0;
       }
-      double total_ms = 0;
-      for (const double ms : times) total_ms += ms;
-      std::printf(" | %11.1f %11.1f %3d/%-3d %9.2f", median(times), *std::max_element(times.begin(), times.end()),
-                  proved, samples, total_ms > 0 ? nodes / total_ms / 1e3 : 0.0);
+      std::printf("%7d %7d %7d %11.1f %11.1f %3d/%-3d %13.0f %9.2f\n", strokes, kanji::kSegmentCount - strokes, threads,
+                  median(times), *std::max_element(times.begin(), times.end()), proved, samples, median(nodes),
+                  cpu_seconds() - cpu_before);
     }
-    std::printf("\n");
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 #include "engine/stroke_values.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -27,44 +28,69 @@ struct OpenStroke {
   int segment;
   std::uint64_t after;
   int doublings;  // its next allowance is kFirstAllowance << doublings
-  bool busy;
+  bool busy;      // a thread is solving it
+  bool helped;    // a second thread is solving the opponent's replies to it
   bool proved;
 };
 
 // Which open stroke a thread solves next: the one with the smallest
 // allowance that no thread is solving, ties in the order of order_strokes.
+// A thread that finds none helps with a stroke that only one thread is
+// solving, from the other end: the opponent's replies to it, last first.
+// Whichever of the two proves the stroke first settles it, and its flag
+// stops the other.
 class Schedule {
  public:
-  explicit Schedule(std::vector<OpenStroke> strokes) : strokes_(std::move(strokes)) {}
+  explicit Schedule(std::vector<OpenStroke> strokes) : strokes_(std::move(strokes)), settled_(strokes_.size()) {
+    for (std::unique_ptr<std::atomic<bool>>& flag : settled_) flag = std::make_unique<std::atomic<bool>>(false);
+  }
 
-  // The stroke to solve next, marked busy, or none.
-  std::optional<OpenStroke> take(std::size_t& index) {
+  // The stroke to solve next, marked busy (or helped, with `help`), or none.
+  std::optional<OpenStroke> take(std::size_t& index, bool may_help, bool& help) {
     const std::lock_guard<std::mutex> lock(mutex_);
     std::optional<std::size_t> best;
+    std::optional<std::size_t> to_help;
     for (std::size_t i = 0; i < strokes_.size(); ++i) {
       const OpenStroke& stroke = strokes_[i];
-      if (stroke.busy || stroke.proved) continue;
+      if (stroke.proved) continue;
+      if (stroke.busy) {
+        if (!stroke.helped && !to_help) to_help = i;
+        continue;
+      }
       if (!best || stroke.doublings < strokes_[*best].doublings) best = i;
     }
-    if (!best) return std::nullopt;
-    index = *best;
-    strokes_[index].busy = true;
+    help = !best && may_help && to_help;
+    if (!best && !help) return std::nullopt;
+    index = help ? *to_help : *best;
+    (help ? strokes_[index].helped : strokes_[index].busy) = true;
     return strokes_[index];
   }
 
-  // The stroke's search is over: proved, or out of its allowance (which
-  // then doubles), or cut off by the clock or the stop flag.
-  void give_back(std::size_t index, bool proved, bool allowance_spent) {
+  const std::atomic<bool>* settled_flag(std::size_t index) const { return settled_[index].get(); }
+
+  // Whether this proof is the stroke's first; it then stops the other
+  // thread's search of it.
+  bool settle(std::size_t index) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (strokes_[index].proved) return false;
+    strokes_[index].proved = true;
+    settled_[index]->store(true, std::memory_order_relaxed);
+    return true;
+  }
+
+  // A search of the stroke is over: its allowance spent (it then doubles),
+  // or settled, or cut off by the clock or the stop flag.
+  void give_back(std::size_t index, bool help, bool allowance_spent) {
     const std::lock_guard<std::mutex> lock(mutex_);
     OpenStroke& stroke = strokes_[index];
-    stroke.busy = false;
-    stroke.proved = proved;
+    (help ? stroke.helped : stroke.busy) = false;
     if (allowance_spent && stroke.doublings < kMostDoublings) ++stroke.doublings;
   }
 
  private:
   std::mutex mutex_;
   std::vector<OpenStroke> strokes_;
+  std::vector<std::unique_ptr<std::atomic<bool>>> settled_;
 };
 
 bool cut_off(const ValueLimits& limits) {
@@ -131,7 +157,7 @@ void StrokeAnalyser::analyse(std::uint64_t drawn, const ValueLimits& limits, Str
     for (int i = 0; i < order.count; ++i) {
       const int segment = order.strokes[static_cast<std::size_t>(i)].segment;
       if (values.value(segment) != Value::unknown) continue;
-      open.push_back(OpenStroke{segment, drawn | segment_bit(segment), 0, false, false});
+      open.push_back(OpenStroke{segment, drawn | segment_bit(segment), 0, false, false, false});
     }
   }
 
@@ -143,22 +169,40 @@ void StrokeAnalyser::analyse(std::uint64_t drawn, const ValueLimits& limits, Str
   std::atomic<std::uint64_t> nodes{0};
   std::atomic<std::uint64_t> budget_left{limits.nodes};
 
+  // The stroke's value from the opponent's replies to it, the last in the
+  // order first; unknown when cut off.
+  const auto value_by_replies = [&](const OpenStroke& stroke, const SearchLimits& search, SolveStats& stats) {
+    const StrokeOrder replies = order_strokes(safe_replies(stroke.after));
+    for (int i = replies.count - 1; i >= 0; --i) {
+      const int reply = replies.strokes[static_cast<std::size_t>(i)].segment;
+      const Value ours = solve(stroke.after | segment_bit(reply), table_, search, stats);
+      if (ours != Value::win) return ours;
+    }
+    return Value::win;  // every reply of the opponent loses
+  };
   const auto run_thread = [&] {
     std::uint64_t spent = 0;
     for (;;) {
       std::size_t index = 0;
-      const std::optional<OpenStroke> stroke = schedule.take(index);
+      bool help = false;
+      const std::optional<OpenStroke> stroke = schedule.take(index, threads > 1, help);
       if (!stroke) break;
-      std::uint64_t allowance = kFirstAllowance << stroke->doublings;
+      std::uint64_t allowance = help ? SearchLimits{}.node_limit : kFirstAllowance << stroke->doublings;
       if (by_nodes) allowance = std::min(allowance, budget_left.load(std::memory_order_relaxed));
+      const SearchLimits search{limits.deadline, allowance, limits.stop, schedule.settled_flag(index)};
       SolveStats stats;
-      const Value reply = solve(stroke->after, table_, SearchLimits{limits.deadline, allowance, limits.stop}, stats);
+      Value value = Value::unknown;
+      if (help) {
+        value = value_by_replies(*stroke, search, stats);
+      } else {
+        const Value reply = solve(stroke->after, table_, search, stats);
+        if (reply != Value::unknown) value = reply == Value::loss ? Value::win : Value::loss;
+      }
       spent += stats.nodes;
       if (by_nodes) budget_left.fetch_sub(stats.nodes, std::memory_order_relaxed);
-      if (reply != Value::unknown) publish(stroke->segment, reply == Value::loss ? Value::win : Value::loss);
-      const bool allowance_spent = reply == Value::unknown && stats.nodes >= allowance;
-      schedule.give_back(index, reply != Value::unknown, allowance_spent);
-      if (reply == Value::unknown && !allowance_spent) break;
+      if (value != Value::unknown && schedule.settle(index)) publish(stroke->segment, value);
+      const bool allowance_spent = value == Value::unknown && stats.nodes >= allowance;
+      schedule.give_back(index, help, allowance_spent);
       if (cut_off(limits) || (by_nodes && budget_left.load(std::memory_order_relaxed) == 0)) break;
     }
     nodes.fetch_add(spent, std::memory_order_relaxed);
