@@ -107,6 +107,12 @@ Value StrokeValues::value(int segment) const {
   return Value::unknown;
 }
 
+Value StrokeValues::position_value() const {
+  if (wins() != 0) return Value::win;
+  if (losses() == (kAllSegments & ~position())) return Value::loss;
+  return Value::unknown;
+}
+
 void StrokeValues::begin(std::uint64_t drawn) {
   finished_.store(false, std::memory_order_release);
   wins_.store(0, std::memory_order_release);

@@ -45,6 +45,9 @@ class StrokeValues {
   std::uint64_t losses() const { return losses_.load(std::memory_order_acquire); }
   // win, loss, or unknown while it is not proved; a drawn segment is unknown.
   Value value(int segment) const;
+  // The position's own value for the player to move: win once some stroke
+  // is proved to win, loss once every undrawn stroke is proved to lose.
+  Value position_value() const;
   // The analysis has returned: what is unknown now stays so.
   bool finished() const { return finished_.load(std::memory_order_acquire); }
   // Nodes searched, counted when the analysis returns.

@@ -56,6 +56,8 @@ TEST(EngineStrokeValues, EveryStrokeAgreesWithPlainRecursionOnLatePositions) {
       ASSERT_TRUE(values.finished());
       EXPECT_EQ(values.position(), drawn);
       EXPECT_EQ(values.wins() | values.losses(), kAllSegments & ~drawn) << drawn;
+      SegmentBoard board = board_of(drawn);
+      EXPECT_EQ(values.position_value(), mover_wins(board, strokes) ? Value::win : Value::loss) << drawn;
       for (std::uint64_t rest = kAllSegments & ~drawn; rest != 0; rest &= rest - 1) {
         const int segment = lowest_bit(rest);
         const Value value = values.value(segment);
@@ -103,6 +105,11 @@ TEST(EngineStrokeValues, WhatANodeBudgetProvesIsRight) {
     StrokeAnalyser analyser(kTestTable, nullptr);
     StrokeValues values;
     analyser.analyse(drawn, by_nodes(60, 2), values);
+    const Value position = values.position_value();
+    if (position != Value::unknown) {
+      SegmentBoard board = board_of(drawn);
+      EXPECT_EQ(position, mover_wins(board, strokes) ? Value::win : Value::loss) << drawn;
+    }
     for (std::uint64_t rest = kAllSegments & ~drawn; rest != 0; rest &= rest - 1) {
       const int segment = lowest_bit(rest);
       const Value value = values.value(segment);
