@@ -171,7 +171,14 @@ int run_horizon(const Options& options) {
 int run_values(const Options& options) {
   const double cap_seconds = options.think_given ? options.think_seconds : 30.0;
   const int samples = options.quick ? 3 : 20;
-  kanji::builtin_book();  // checked at its first use, which is not to be timed
+  {
+    // The book is checked at its first use, and the program's pages come in
+    // at the first analysis: neither is to be timed.
+    kanji::StrokeAnalyser warm_up;
+    kanji::StrokeValues values;
+    std::mt19937_64 random(kSeed);
+    warm_up.analyse(sample_positions(12, 1, random)[0], kanji::ValueLimits{}, values);
+  }
   std::printf("every stroke proved: %d positions a stroke count, fresh analyser each, at most %.1f s each\n", samples,
               cap_seconds);
   std::printf("%7s %7s %7s %11s %11s %7s %13s %9s\n", "strokes", "to", "threads", "median ms", "max ms", "proved",

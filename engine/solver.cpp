@@ -285,6 +285,11 @@ RootSearch search_root(std::uint64_t drawn, TranspositionTable& table, const Sea
                        int threads) {
   threads = std::min(threads, kMostSearchThreads);
   if (threads <= 1) return search_root(drawn, table, limits, stats);
+  SearchLimits solo = limits;
+  solo.node_limit = std::min(limits.node_limit, stats.nodes + kNodesBeforeMoreThreads);
+  const RootSearch quick = search_root(drawn, table, solo, stats);
+  // What the quick search proved is in the table, for the threads to find.
+  if (quick.finished || stats.nodes < solo.node_limit || solo.node_limit == limits.node_limit) return quick;
   const SafeReplies replies = safe_replies(drawn);
   const StrokeOrder order = order_strokes(replies);
   std::atomic<int> next{0};

@@ -27,6 +27,10 @@ inline constexpr int kMostSearchThreads = 1;
 inline constexpr int kMostSearchThreads = 2;
 #endif
 
+// A search that may take more threads first runs this many nodes on its
+// own: most searches are over by then, sooner than a thread would start.
+inline constexpr std::uint64_t kNodesBeforeMoreThreads = 8192;
+
 // The search looks at the clock and the stop flag once every this many nodes.
 inline constexpr std::uint64_t kNodesPerClockCheck = 4096;
 
@@ -63,7 +67,8 @@ RootSearch search_root(std::uint64_t drawn, TranspositionTable& table, const Sea
 
 // The same on `threads` threads sharing the table (the calling thread one of
 // them), each taking the next stroke in that order: the first to prove a
-// winning stroke stops the others. Which winning stroke it finds, and how
+// winning stroke stops the others; the others start only after
+// kNodesBeforeMoreThreads. Which winning stroke it finds, and how
 // many nodes it takes, depend on the threads' pace, so it is for searches
 // that the clock ends, not a node limit. One thread: search_root.
 RootSearch search_root(std::uint64_t drawn, TranspositionTable& table, const SearchLimits& limits, SolveStats& stats,

@@ -2,6 +2,7 @@
 #include "engine/stroke_values.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 // runs out of it, up to kFirstAllowance << kMostDoublings.
 constexpr std::uint64_t kFirstAllowance = 1024;
 constexpr int kMostDoublings = 40;
+
+constexpr std::uint64_t kNoSoloLimit = std::numeric_limits<std::uint64_t>::max();
 
 // A stroke still to be solved: the position it leaves the opponent.
 struct OpenStroke {
@@ -186,12 +189,18 @@ void StrokeAnalyser::analyse(std::uint64_t drawn, const ValueLimits& limits, Str
     }
     return Value::win;  // every reply of the opponent loses
   };
-  const auto run_thread = [&] {
+  // Gives false once it has spent `solo_nodes` with strokes still open.
+  const auto run_thread = [&](std::uint64_t solo_nodes) {
     std::uint64_t spent = 0;
+    bool all_done = true;
     for (;;) {
+      if (spent >= solo_nodes) {
+        all_done = false;
+        break;
+      }
       std::size_t index = 0;
       bool help = false;
-      const std::optional<OpenStroke> stroke = schedule.take(index, threads > 1, help);
+      const std::optional<OpenStroke> stroke = schedule.take(index, solo_nodes == kNoSoloLimit && threads > 1, help);
       if (!stroke) break;
       std::uint64_t allowance = help ? SearchLimits{}.node_limit : kFirstAllowance << stroke->doublings;
       if (by_nodes) allowance = std::min(allowance, budget_left.load(std::memory_order_relaxed));
@@ -212,17 +221,23 @@ void StrokeAnalyser::analyse(std::uint64_t drawn, const ValueLimits& limits, Str
       if (cut_off(limits) || (by_nodes && budget_left.load(std::memory_order_relaxed) == 0)) break;
     }
     nodes.fetch_add(spent, std::memory_order_relaxed);
+    return all_done;
   };
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) {
-    try {
-      helpers.emplace_back(run_thread);
-    } catch (const std::system_error&) {
-      break;  // the threads that did start do the work
+  // Most analyses are over before another thread would have started.
+  if (threads == 1) {
+    run_thread(kNoSoloLimit);
+  } else if (!run_thread(kNodesBeforeMoreThreads) && !cut_off(limits)) {
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) {
+      try {
+        helpers.emplace_back(run_thread, kNoSoloLimit);
+      } catch (const std::system_error&) {
+        break;  // the threads that did start do the work
+      }
     }
+    run_thread(kNoSoloLimit);
+    for (std::thread& helper : helpers) helper.join();
   }
-  run_thread();
-  for (std::thread& helper : helpers) helper.join();
 
   values.nodes_.store(nodes.load(std::memory_order_relaxed), std::memory_order_release);
   values.finished_.store(true, std::memory_order_release);
