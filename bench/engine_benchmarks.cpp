@@ -167,9 +167,9 @@ int run_horizon(const Options& options) {
 
 // The time until every stroke of a position is proved, on one thread and
 // on two (one table each, fresh for each position, the book in), capped at
-// --think seconds a position (30 unless given).
+// --think seconds a position (30 unless given; 1 with --quick).
 int run_values(const Options& options) {
-  const double cap_seconds = options.think_given ? options.think_seconds : 30.0;
+  const double cap_seconds = options.think_given ? options.think_seconds : (options.quick ? 1.0 : 30.0);
   const int samples = options.quick ? 3 : 20;
   {
     // The book is checked at its first use, and the program's pages come in
