@@ -87,7 +87,9 @@ class StrokeAnalyser {
   //   gets a node allowance that doubles each time it runs out, so a hard
   //   stroke holds up no easy one.
   // Returns when every stroke is proved or the limits cut the search off.
-  // One analysis at a time.
+  // A second thread starts after kNodesBeforeMoreThreads, and once no
+  // stroke is left for it, helps with one from the opponent's replies.
+  // One analysis at a time; `on_value` must not throw.
   void analyse(std::uint64_t drawn, const ValueLimits& limits, StrokeValues& values,
                const ValueCallback& on_value = {});
 
