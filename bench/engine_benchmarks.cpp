@@ -1,12 +1,16 @@
-// Figures of the computer player: time per hard move, proof horizon, heuristic quality, strength, one long game.
+// Figures of the computer player: time per hard move, proof horizon, every stroke's value, heuristic quality, strength,
+// one long game.
 //
-// usage: engine_benchmarks moves|horizon|heuristic|strength|game|book [--quick] [--think SECONDS] [--games N]
+// usage: engine_benchmarks moves|horizon|values|heuristic|strength|game|book [--quick] [--think SECONDS] [--games N]
+// [--threads N]
 //
 // Every position comes from random safe play with a fixed seed, drawn from a
 // generator of its own (the engine's choices, which depend on the clock,
 // draw from another), so every run measures the same positions. Each timed
 // move starts from a fresh engine with the default table, as a new game's
 // first thinking move would.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -23,6 +27,7 @@
 #include "engine/opening_book.hpp"
 #include "engine/playouts.hpp"
 #include "engine/safety.hpp"
+#include "engine/stroke_values.hpp"
 
 namespace {
 
@@ -42,6 +47,7 @@ struct Options {
   bool think_given = false;
   double think_seconds = 1.0;
   int games = 200;
+  int threads = 1;  // the hard level's search threads (moves, horizon)
 };
 
 std::chrono::nanoseconds seconds_to_ns(double seconds) {
@@ -50,6 +56,16 @@ std::chrono::nanoseconds seconds_to_ns(double seconds) {
 
 double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// User and system time of the whole process, all its threads.
+double cpu_seconds() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double median(std::vector<double> values) {
@@ -75,16 +91,17 @@ struct TimedMove {
 };
 
 // The solver's own pace: an engine without the opening book.
-TimedMove timed_hard_move(std::uint64_t drawn, std::chrono::nanoseconds think, std::mt19937_64& random) {
+TimedMove timed_hard_move(std::uint64_t drawn, std::chrono::nanoseconds think, int threads, std::mt19937_64& random) {
   Engine engine(kanji::kDefaultTableBytes, nullptr);
   const Clock::time_point start = Clock::now();
-  const EngineChoice choice = engine.choose(drawn, Level::hard, {think}, random);
+  const EngineChoice choice = engine.choose(drawn, Level::hard, {think, 0, nullptr, threads}, random);
   return TimedMove{ms_since(start), choice.value != Value::unknown, engine.last_nodes()};
 }
 
 int run_moves(const Options& options) {
   const std::chrono::nanoseconds think = seconds_to_ns(options.think_seconds);
-  std::printf("hard move with think %.3f s, fresh engine (default table) for each position\n", options.think_seconds);
+  std::printf("hard move with think %.3f s on %d thread(s), fresh engine (default table) for each position\n",
+              options.think_seconds, options.threads);
   std::printf("%7s %7s %11s %11s %8s %13s %12s\n", "strokes", "samples", "median ms", "max ms", "proved",
               "median nodes", "nodes/s");
   std::mt19937_64 random(kSeed);
@@ -98,7 +115,7 @@ int run_moves(const Options& options) {
     double ms_total = 0;
     int proved = 0;
     for (const std::uint64_t drawn : sample_positions(strokes, samples, random)) {
-      const TimedMove move = timed_hard_move(drawn, think, engine_random);
+      const TimedMove move = timed_hard_move(drawn, think, options.threads, engine_random);
       times.push_back(move.ms);
       nodes.push_back(static_cast<double>(move.nodes));
       node_total += static_cast<double>(move.nodes);
@@ -122,8 +139,8 @@ int run_horizon(const Options& options) {
   const std::chrono::nanoseconds think = seconds_to_ns(options.think_seconds);
   const int samples = options.quick ? 10 : 100;
   const int allowed = samples / 100;
-  std::printf("proof horizon: %d positions a stroke count, think %.3f s, fresh engine each\n", samples,
-              options.think_seconds);
+  std::printf("proof horizon: %d positions a stroke count, think %.3f s on %d thread(s), fresh engine each\n", samples,
+              options.think_seconds, options.threads);
   std::mt19937_64 random(kSeed + 1);
   std::mt19937_64 engine_random(kSeed + 11);
   int horizon = -1;
@@ -132,7 +149,7 @@ int run_horizon(const Options& options) {
     int tried = 0;
     std::vector<double> times;
     for (const std::uint64_t drawn : sample_positions(strokes, samples, random)) {
-      const TimedMove move = timed_hard_move(drawn, think, engine_random);
+      const TimedMove move = timed_hard_move(drawn, think, options.threads, engine_random);
       ++tried;
       proved += move.proved ? 1 : 0;
       if (move.proved) times.push_back(move.ms);
@@ -145,6 +162,52 @@ int run_horizon(const Options& options) {
     horizon = strokes;
   }
   std::printf("proof horizon at think %.3f s: %d strokes (target: 8 or fewer)\n", options.think_seconds, horizon);
+  return 0;
+}
+
+// The time until every stroke of a position is proved, on one thread and
+// on two (one table each, fresh for each position, the book in), capped at
+// --think seconds a position (30 unless given; 1 with --quick).
+int run_values(const Options& options) {
+  const double cap_seconds = options.think_given ? options.think_seconds : (options.quick ? 1.0 : 30.0);
+  const int samples = options.quick ? 3 : 20;
+  {
+    // The book is checked at its first use, and the program's pages come in
+    // at the first analysis: neither is to be timed.
+    kanji::StrokeAnalyser warm_up;
+    kanji::StrokeValues values;
+    std::mt19937_64 random(kSeed);
+    warm_up.analyse(sample_positions(12, 1, random)[0], kanji::ValueLimits{}, values);
+  }
+  std::printf("every stroke proved: %d positions a stroke count, fresh analyser each, at most %.1f s each\n", samples,
+              cap_seconds);
+  std::printf("%7s %7s %7s %11s %11s %7s %13s %9s\n", "strokes", "to", "threads", "median ms", "max ms", "proved",
+              "median nodes", "CPU s");
+  for (const int strokes : {12, 10, 8}) {
+    std::mt19937_64 random(kSeed + 7 + static_cast<std::uint64_t>(strokes));
+    const std::vector<std::uint64_t> positions = sample_positions(strokes, samples, random);
+    for (const int threads : {1, 2}) {
+      std::vector<double> times;
+      std::vector<double> nodes;
+      int proved = 0;
+      const double cpu_before = cpu_seconds();
+      for (const std::uint64_t drawn : positions) {
+        kanji::StrokeAnalyser analyser;
+        kanji::StrokeValues values;
+        kanji::ValueLimits limits;
+        limits.threads = threads;
+        const Clock::time_point start = Clock::now();
+        limits.deadline = start + seconds_to_ns(cap_seconds);
+        analyser.analyse(drawn, limits, values);
+        times.push_back(ms_since(start));
+        nodes.push_back(static_cast<double>(values.nodes()));
+        proved += (values.wins() | values.losses()) == (kanji::kAllSegments & ~drawn) ? 1 : 0;
+      }
+      std::printf("%7d %7d %7d %11.1f %11.1f %3d/%-3d %13.0f %9.2f\n", strokes, kanji::kSegmentCount - strokes, threads,
+                  median(times), *std::max_element(times.begin(), times.end()), proved, samples, median(nodes),
+                  cpu_seconds() - cpu_before);
+    }
+  }
   return 0;
 }
 
@@ -188,7 +251,7 @@ int run_heuristic(const Options& options) {
   const auto share = [positions](double count) { return 100.0 * count / positions; };
   std::printf("  random safe stroke (easy):               %5.1f %% (expected share)\n", share(random_share));
   std::printf("  fewest safe replies:                     %5.1f %%\n", share(fewest_replies));
-  std::printf("  playouts, %4d per stroke (medium):      %5.1f %%\n", kanji::kMediumPlayouts, share(medium));
+  std::printf("  playouts, %4d per stroke (medium):      %5.1f %%\n", kanji::kPlayoutsPerStroke, share(medium));
   std::printf("  playouts, 1024 per stroke:               %5.1f %%\n", share(long_playouts));
   return 0;
 }
@@ -354,8 +417,10 @@ int run_book(const Options& options) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s moves|horizon|heuristic|strength|game|book [--quick] [--think S] [--games N]\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s moves|horizon|values|heuristic|strength|game|book [--quick] [--think S] [--games N] [--threads N]\n",
+        argv[0]);
     return 2;
   }
   Options options;
@@ -367,6 +432,8 @@ int main(int argc, char** argv) {
       options.think_given = true;
     } else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc) {
       options.games = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
+      options.threads = std::atoi(argv[++i]);
     } else {
       std::fprintf(stderr, "%s: unknown option %s\n", argv[0], argv[i]);
       return 2;
@@ -376,6 +443,7 @@ int main(int argc, char** argv) {
   const std::string mode = argv[1];
   if (mode == "moves") return run_moves(options);
   if (mode == "horizon") return run_horizon(options);
+  if (mode == "values") return run_values(options);
   if (mode == "heuristic") return run_heuristic(options);
   if (mode == "strength") return run_strength(options);
   if (mode == "game") return run_game(options);

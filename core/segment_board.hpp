@@ -1,4 +1,4 @@
-// The table of drawn unit segments, and the one instance the game plays on.
+// The table of drawn unit segments, and the instance the line dialogue plays on.
 #pragma once
 
 #include <array>
@@ -20,7 +20,9 @@ struct SegmentBoard {
   std::array<std::int32_t, kBoardCells> cells;
 };
 
-// The game's only board: zero at process start, kept for the whole process.
+// The line dialogue's board, which its rules screen, turn loop, drawing and
+// win test share: zero at process start, kept for the whole process. A
+// match (game/match.hpp) keeps a board of its own.
 extern SegmentBoard segment_board;
 
 // Whether the cell `cell` (0 to kBoardCells - 1) is drawn: it holds

@@ -37,7 +37,7 @@ EngineChoice Engine::choose(std::uint64_t drawn, Level level, const ThinkBudget&
     case Level::medium:
       // A fixed number of playouts, whatever the clock says, so that a seed
       // gives the same game on every machine; they take a few milliseconds.
-      return choice(best_by_playouts(drawn, safe, PlayoutBudget{kMediumPlayouts, Clock::time_point::max()}, random),
+      return choice(best_by_playouts(drawn, safe, PlayoutBudget{kPlayoutsPerStroke, Clock::time_point::max()}, random),
                     Value::unknown);
     case Level::hard:
       if (book_ != nullptr) {
@@ -54,7 +54,7 @@ EngineChoice Engine::choose_hard(std::uint64_t drawn, Clock::time_point start, c
   // number of rounds.
   SearchLimits solver_limits{Clock::time_point::max(), budget.nodes * kSolverSharePercent / kPercent, budget.stop};
   SearchLimits limits{Clock::time_point::max(), budget.nodes, budget.stop};
-  PlayoutBudget playouts{kMediumPlayouts, Clock::time_point::max(), budget.stop};
+  PlayoutBudget playouts{kPlayoutsPerStroke, Clock::time_point::max(), budget.stop};
   if (budget.nodes == 0) {
     solver_limits.deadline = start + budget.think * kSolverSharePercent / kPercent;
     solver_limits.node_limit = limits.node_limit = SearchLimits{}.node_limit;
@@ -62,7 +62,11 @@ EngineChoice Engine::choose_hard(std::uint64_t drawn, Clock::time_point start, c
     playouts.rounds = std::numeric_limits<int>::max();
   }
   SolveStats stats;
-  const RootSearch root = search_root(drawn, table_, solver_limits, stats);
+  // One stroke of the book after one of its positions, Player 2 is lost.
+  const bool lost_by_book = book_ != nullptr && book_->proves_lost(drawn);
+  const int threads = budget.nodes == 0 ? budget.threads : 1;
+  const RootSearch root =
+      lost_by_book ? RootSearch{-1, 0, true} : search_root(drawn, table_, solver_limits, stats, threads);
   if (root.winning >= 0) {
     last_nodes_ = stats.nodes;
     return choice(root.winning, Value::win);

@@ -25,14 +25,9 @@ struct EngineChoice {
   Value value;
 };
 
-// The transposition table's default size. Its pages are taken from the
-// system only as the search first writes them.
-inline constexpr std::size_t kDefaultTableBytes = std::size_t{16} << 20;
-static_assert(kDefaultTableBytes <= std::size_t{256} << 20, "the default table must stay within 256 MiB");
-
 // Playouts per candidate stroke at the medium level, and at the hard level
 // when a node budget replaces the clock.
-inline constexpr int kMediumPlayouts = 64;
+inline constexpr int kPlayoutsPerStroke = 64;
 
 // The share of a hard choice's budget (its thinking time, or its nodes) that
 // the solver gets at the root; playouts get the rest of the time when it
@@ -48,6 +43,9 @@ struct ThinkBudget {
   std::chrono::nanoseconds think;
   std::uint64_t nodes = 0;
   const std::atomic<bool>* stop = nullptr;
+  // Under the clock the hard level's search runs on this many threads (up
+  // to kMostSearchThreads) sharing the table; under a node budget on one.
+  int threads = 1;
 };
 
 // Owns the transposition table, which keeps its proved values from move to
@@ -61,15 +59,16 @@ class Engine {
   // kanji. Every level takes an immediate win when there is one (value
   // win), and plays any stroke when none is safe (value loss). Otherwise:
   // easy: a random safe stroke.
-  // medium: the safe stroke whose random playouts (kMediumPlayouts each)
+  // medium: the safe stroke whose random playouts (kPlayoutsPerStroke each)
   //   win most often. The playouts are never cut short, so a seed gives the
   //   same strokes on every machine at easy and medium; they take a few ms.
   // hard: the book's stroke in a position of the book, at once. Otherwise
   //   the solver's proved choice when it finishes within
   //   kSolverSharePercent of the budget: a winning stroke, or in a lost
-  //   position the stroke that leaves the opponent the fewest winning
-  //   replies. Otherwise playouts, for the rest of the time (or
-  //   kMediumPlayouts rounds under a node budget) among the strokes not
+  //   position (such as one book stroke after a position of the book) the
+  //   stroke that leaves the opponent the fewest winning replies.
+  //   Otherwise playouts, for the rest of the time (or
+  //   kPlayoutsPerStroke rounds under a node budget) among the strokes not
   //   proved to lose.
   EngineChoice choose(std::uint64_t drawn, Level level, const ThinkBudget& budget, std::mt19937_64& random);
 

@@ -153,6 +153,20 @@ std::optional<int> OpeningBook::lookup(std::uint64_t drawn) const {
   return std::nullopt;
 }
 
+bool OpeningBook::proves_lost(std::uint64_t drawn) const {
+  const int strokes = count_bits(drawn);
+  if (count_ == 0 || strokes % 2 != 1 || strokes > kBookDeepest + 1) return false;
+  const std::uint64_t key = canonical_key(drawn);
+  for (std::uint64_t rest = drawn; rest != 0; rest &= rest - 1) {
+    const std::uint64_t before = drawn & ~segment_bit(lowest_bit(rest));
+    const std::optional<int> segment = lookup(before);
+    // A position that is its own turn may have its winning stroke drawn in
+    // another turn than the one lookup names.
+    if (segment && canonical_key(before | segment_bit(*segment)) == key) return true;
+  }
+  return false;
+}
+
 BookRead read_book(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto refuse = [](std::string why) { return BookRead{std::nullopt, std::move(why)}; };

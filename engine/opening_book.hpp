@@ -75,6 +75,10 @@ class OpeningBook {
   // of its four turns, is in the book or answered by it; turned back to
   // `drawn`'s own turn.
   std::optional<int> lookup(std::uint64_t drawn) const;
+  // Whether `drawn` is a position of the book or answered by it, turned or
+  // not, with its winning stroke drawn: Player 2 is to move there and loses
+  // against Player 1's play.
+  bool proves_lost(std::uint64_t drawn) const;
 
   std::size_t size() const { return count_; }
   std::size_t answers() const { return answer_count_; }

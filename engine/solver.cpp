@@ -1,7 +1,11 @@
 // Negamax over safe strokes with a transposition table and a deadline.
 #include "engine/solver.hpp"
 
+#include <algorithm>
 #include <array>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "engine/bits.hpp"
 #include "engine/move_order.hpp"
@@ -178,6 +182,7 @@ int in_key_turn(int segment, int turns) {
 // The clock and the stop flag; the node limit is counted where nodes are.
 bool out_of_limits(const SearchLimits& limits) {
   if (limits.stop != nullptr && limits.stop->load(std::memory_order_relaxed)) return true;
+  if (limits.also_stop != nullptr && limits.also_stop->load(std::memory_order_relaxed)) return true;
   return limits.deadline != std::chrono::steady_clock::time_point::max() &&
          std::chrono::steady_clock::now() >= limits.deadline;
 }
@@ -190,9 +195,9 @@ class Search {
   // The value for the player to move in a safe position with this key.
   // `turns` takes the position to its key.
   Value value_of(const Node& node, const TableKey& key, int turns) {
-    if (++stats_.nodes >= limits_.node_limit) out_of_time_ = true;
-    if (stats_.nodes % kNodesPerClockCheck == 0 && out_of_limits(limits_)) out_of_time_ = true;
-    if (out_of_time_) return Value::unknown;
+    if (++stats_.nodes >= limits_.node_limit) cut_off_ = true;
+    if (stats_.nodes % kNodesPerClockCheck == 0 && out_of_limits(limits_)) cut_off_ = true;
+    if (cut_off_) return Value::unknown;
     bool win = false;
     if (table_.probe(key, win)) return win ? Value::win : Value::loss;
 
@@ -241,7 +246,7 @@ class Search {
   TranspositionTable& table_;
   const SearchLimits& limits_;
   SolveStats& stats_;
-  bool out_of_time_ = false;
+  bool cut_off_ = false;
 };
 
 }  // namespace
@@ -273,6 +278,61 @@ RootSearch search_root(std::uint64_t drawn, TranspositionTable& table, const Sea
     }
     root.open &= ~segment_bit(segment);
   }
+  return root;
+}
+
+RootSearch search_root(std::uint64_t drawn, TranspositionTable& table, const SearchLimits& limits, SolveStats& stats,
+                       int threads) {
+  threads = std::min(threads, kMostSearchThreads);
+  if (threads <= 1) return search_root(drawn, table, limits, stats);
+  SearchLimits solo = limits;
+  solo.node_limit = std::min(limits.node_limit, stats.nodes + kNodesBeforeMoreThreads);
+  const RootSearch quick = search_root(drawn, table, solo, stats);
+  // What the quick search proved is in the table, for the threads to find.
+  if (quick.finished || stats.nodes < solo.node_limit || solo.node_limit == limits.node_limit) return quick;
+  const SafeReplies replies = safe_replies(drawn);
+  const StrokeOrder order = order_strokes(replies);
+  std::atomic<int> next{0};
+  std::atomic<int> winning{-1};
+  std::atomic<std::uint64_t> lost{0};  // strokes proved to lose
+  std::atomic<bool> unfinished{false};
+  std::atomic<bool> found{false};
+  std::atomic<std::uint64_t> nodes{0};
+  SearchLimits own = limits;
+  own.also_stop = &found;
+  const auto run = [&] {
+    SolveStats thread_stats;
+    thread_stats.nodes = stats.nodes;
+    const std::uint64_t before = thread_stats.nodes;
+    for (int i = next++; i < order.count && !found.load(std::memory_order_relaxed); i = next++) {
+      const int segment = order.strokes[static_cast<std::size_t>(i)].segment;
+      const Value reply = solve(drawn | segment_bit(segment), table, own, thread_stats);
+      if (reply == Value::loss) {
+        int none = -1;
+        if (winning.compare_exchange_strong(none, segment)) found = true;
+        break;
+      }
+      if (reply == Value::unknown) {
+        unfinished = true;
+        break;
+      }
+      lost.fetch_or(segment_bit(segment), std::memory_order_relaxed);
+    }
+    nodes.fetch_add(thread_stats.nodes - before, std::memory_order_relaxed);
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) {
+    try {
+      helpers.emplace_back(run);
+    } catch (const std::system_error&) {
+      break;  // the threads that did start do the work
+    }
+  }
+  run();
+  for (std::thread& helper : helpers) helper.join();
+  stats.nodes += nodes.load();
+  RootSearch root{winning.load(), replies.safe & ~lost.load(), !unfinished.load()};
+  if (root.winning >= 0) root.finished = true;
   return root;
 }
 

@@ -129,7 +129,9 @@ def main():
         for reply in [s for s in ALL_STROKES if cell(s) not in after][::7]:
             answer("after %s and the reply %s: won, from the book at once" % (first, reply), [first, reply], "win",
                    None, ["--think=0"])
-    answer("Player 2 to move gets no stroke from the book", [(0, 0, 1, 0)], "unknown", None, ["--think=0"])
+        # Player 2 to move after the book's stroke is lost, by the book.
+        answer("after the book's first stroke Player 2 is lost, from the book at once", [first], "loss", None,
+               ["--think=0"])
     answer("the strokes' order and end points do not matter", [(s[2], s[3], s[0], s[1]) for s in reversed(lost)],
            "loss", None)
     answer("easy level takes the immediate win too", mountain, "win", immediate_wins(cells_of(mountain)),

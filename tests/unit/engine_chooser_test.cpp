@@ -117,35 +117,62 @@ int fewest_winning_replies(std::uint64_t drawn) {
 }
 
 // In a won position hard plays a winning stroke; in a lost one, the stroke
-// that leaves the opponent the fewest winning replies.
+// that leaves the opponent the fewest winning replies; on one thread and on
+// two sharing the table.
 TEST(EngineChooser, HardKeepsAWonPositionWonAndReportsProvedValues) {
-  Engine engine;
-  std::mt19937_64 random(8);
-  int won = 0;
-  int lost = 0;
-  for (const std::uint64_t drawn : quick_positions(24, 15)) {
-    const Value value = solved(drawn);
-    const EngineChoice choice = engine.choose(drawn, Level::hard, {milliseconds(1000)}, random);
-    const int segment = checked_segment(choice, drawn);
-    ASSERT_GE(segment, 0);
-    EXPECT_EQ(choice.value, value) << drawn;
-    EXPECT_TRUE(is_safe(drawn | segment_bit(segment)));
-    if (value == Value::win) {
-      EXPECT_EQ(solved(drawn | segment_bit(segment)), Value::loss) << "let the win go in " << drawn;
-      ++won;
-    } else {
-      EXPECT_EQ(winning_replies(drawn | segment_bit(segment)), fewest_winning_replies(drawn)) << drawn;
-      ++lost;
+  for (const int threads : {1, 2}) {
+    Engine engine;
+    std::mt19937_64 random(8);
+    int won = 0;
+    int lost = 0;
+    for (const std::uint64_t drawn : quick_positions(24, 15)) {
+      const Value value = solved(drawn);
+      const EngineChoice choice = engine.choose(drawn, Level::hard, {milliseconds(1000), 0, nullptr, threads}, random);
+      const int segment = checked_segment(choice, drawn);
+      ASSERT_GE(segment, 0);
+      EXPECT_EQ(choice.value, value) << drawn;
+      EXPECT_TRUE(is_safe(drawn | segment_bit(segment)));
+      if (value == Value::win) {
+        EXPECT_EQ(solved(drawn | segment_bit(segment)), Value::loss) << "let the win go in " << drawn;
+        ++won;
+      } else {
+        EXPECT_EQ(winning_replies(drawn | segment_bit(segment)), fewest_winning_replies(drawn)) << drawn;
+        ++lost;
+      }
     }
+    EXPECT_GT(won, 5);
+    EXPECT_GT(lost, 2);
   }
-  EXPECT_GT(won, 5);
-  EXPECT_GT(lost, 2);
+}
+
+// Under a node budget the hard level searches on one thread whatever it is
+// offered, so a seed gives the same strokes and node counts.
+TEST(EngineChooser, HardUnderANodeBudgetIsTheSameOnOneThreadOrTwo) {
+  std::mt19937_64 positions(12);
+  for (int round = 0; round < 4; ++round) {
+    const std::uint64_t start = random_safe_position(9 + round, positions);
+    std::vector<std::uint64_t> games[2];
+    for (const int threads : {1, 2}) {
+      Engine engine(kTestTable, nullptr);
+      std::mt19937_64 random(99);
+      std::uint64_t drawn = start;
+      while (is_safe(drawn) && safe_strokes(drawn) != 0) {
+        const EngineChoice choice =
+            engine.choose(drawn, Level::hard, {milliseconds(0), 30'000, nullptr, threads}, random);
+        drawn |= segment_bit(segment_of(choice.stroke));
+        games[threads - 1].push_back(drawn);
+        games[threads - 1].push_back(engine.last_nodes());
+      }
+    }
+    EXPECT_EQ(games[0], games[1]) << start;
+  }
 }
 
 // Without time to prove anything, hard still plays a safe stroke at once.
 // The positions have Player 2 to move, which the opening book never answers.
 TEST(EngineChooser, HardWithoutTimeStillPlaysSafe) {
-  Engine engine(kTestTable);
+  // Without the book, which would prove some of these positions lost.
+  Engine engine(kTestTable, nullptr);
   std::mt19937_64 random(1);
   for (const int strokes : {1, 3, 5}) {
     const std::uint64_t drawn = random_safe_position(strokes, random);

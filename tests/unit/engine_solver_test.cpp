@@ -13,6 +13,7 @@
 #include "engine/safety.hpp"
 #include "engine/solver.hpp"
 #include "engine/transposition_table.hpp"
+#include "engine_plain_game.hpp"
 
 namespace kanji {
 namespace {
@@ -27,58 +28,6 @@ Value solved(std::uint64_t drawn) {
   TranspositionTable table(kSmallTable);
   SolveStats stats;
   return solve(drawn, table, {far_deadline()}, stats);
-}
-
-// The game itself, by core's rules only: the player to move wins when some
-// stroke completes a kanji, or when some stroke leaves the opponent a lost
-// position. Every undrawn stroke is tried; no table, no safe sets.
-bool mover_wins(SegmentBoard& board, const std::vector<Move>& strokes) {
-  for (const Move& move : strokes) {
-    if (is_drawn(board, move)) continue;
-    mark_drawn(board, move);
-    const bool completes = find_completed_kanji(board);
-    unmark_drawn(board, move);
-    if (completes) return true;
-  }
-  for (const Move& move : strokes) {
-    if (is_drawn(board, move)) continue;
-    mark_drawn(board, move);
-    const bool opponent_wins = mover_wins(board, strokes);
-    unmark_drawn(board, move);
-    if (!opponent_wins) return true;
-  }
-  return false;
-}
-
-std::vector<Move> legal_strokes() {
-  std::vector<Move> strokes;
-  for (std::int32_t x = 0; x < kGridSize; ++x) {
-    for (std::int32_t y = 0; y < kGridSize; ++y) {
-      if (x + 1 < kGridSize) strokes.push_back(Move{x, y, x + 1, y});
-      if (y + 1 < kGridSize) strokes.push_back(Move{x, y, x, y + 1});
-    }
-  }
-  return strokes;
-}
-
-SegmentBoard board_of(std::uint64_t drawn) {
-  SegmentBoard board{};
-  for (std::uint64_t rest = drawn; rest != 0; rest &= rest - 1) mark_drawn(board, segment_move(lowest_bit(rest)));
-  return board;
-}
-
-// Safe positions of 16 to 21 strokes from random safe play, some of which
-// then get one stroke more that may make them unsafe.
-std::vector<std::uint64_t> late_positions(int count, std::uint64_t seed) {
-  std::mt19937_64 random(seed);
-  std::vector<std::uint64_t> positions;
-  while (static_cast<int>(positions.size()) < count) {
-    std::uint64_t drawn = random_safe_position(16 + static_cast<int>(random() % 6), random);
-    if (count_bits(drawn) < 16) continue;
-    if (random() % 4 == 0) drawn |= segment_bit(static_cast<int>(random() % kSegmentCount));
-    if (!find_completed_kanji(board_of(drawn))) positions.push_back(drawn);
-  }
-  return positions;
 }
 
 TEST(EngineSolver, AgreesWithPlainRecursionOnLatePositions) {
