@@ -3,6 +3,8 @@
 
 #include <cassert>
 
+#include "engine/solver.hpp"
+
 namespace kanji {
 
 std::uint64_t seed_or_random(const std::optional<std::uint64_t>& seed) {
@@ -24,7 +26,10 @@ EngineChoice Computer::choose(const Match& match, const std::atomic<bool>* stop)
 }
 
 EngineChoice Computer::choose(std::uint64_t drawn, const std::atomic<bool>* stop) {
-  return engine_.choose(drawn, settings_.level, ThinkBudget{settings_.think, settings_.nodes, stop}, random_);
+  // Every core the search may use; under a node budget the engine keeps to
+  // one, so that a budget gives the same strokes on every machine.
+  return engine_.choose(drawn, settings_.level, ThinkBudget{settings_.think, settings_.nodes, stop, kMostSearchThreads},
+                        random_);
 }
 
 }  // namespace kanji
