@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/argument_quoting.hpp"
+#include "io/argument_quoting.hpp"
 #include "console/program.hpp"
 #include "core/notation.hpp"
 #include "game/computer.hpp"

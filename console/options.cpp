@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "console/argument_quoting.hpp"
+#include "io/argument_quoting.hpp"
 #include "console/option_values.hpp"
 
 namespace kanji {

@@ -24,12 +24,17 @@ class ComputerTurn {
   // Starts a search for the player to move in `match`, a game not over,
   // tagged with `generation`; the thread starts with the terminal's signals
   // blocked, so that they reach the thread that handles the terminal.
+  // Throws std::runtime_error naming what failed when the system cannot
+  // start a thread.
   void start(const Match& match, std::uint64_t generation);
 
   bool running() const { return thread_.joinable(); }
   std::uint64_t generation() const { return generation_; }
-  // How long the search has run.
-  std::chrono::nanoseconds elapsed() const { return std::chrono::steady_clock::now() - started_; }
+  // How long the search has run, the time between a pause_clock and the
+  // resume_clock after it (the game suspended) left out.
+  std::chrono::nanoseconds elapsed() const;
+  void pause_clock();
+  void resume_clock();
 
   // The stroke, once the search has found it (and the thread is joined);
   // nothing while it still runs. A failure of the search is thrown here.
@@ -47,6 +52,7 @@ class ComputerTurn {
   std::exception_ptr failure_;
   std::uint64_t generation_ = 0;
   std::chrono::steady_clock::time_point started_;
+  std::optional<std::chrono::steady_clock::time_point> paused_;
 };
 
 }  // namespace kanji

@@ -1,6 +1,6 @@
 // Quoting command-line text for messages: what passes bare, and the escape
 // that every other byte gets.
-#include "console/argument_quoting.hpp"
+#include "io/argument_quoting.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Command-line text quoted for a message, so that no byte of it can act on
 // the terminal that shows the message.
-#include "console/argument_quoting.hpp"
+#include "io/argument_quoting.hpp"
 
 namespace kanji {
 
