@@ -148,6 +148,13 @@ void CursesTerminal::draw(const Screen& screen) {
 }
 
 std::optional<Key> CursesTerminal::take_key() {
+  for (;;) {
+    std::optional<Key> key = decode_key();
+    if (!key || !report_tail_.holds(*key)) return key;
+  }
+}
+
+std::optional<Key> CursesTerminal::decode_key() {
   wint_t code = 0;
   const int got = wget_wch(stdscr, &code);
   if (got == ERR) return std::nullopt;
@@ -172,9 +179,9 @@ std::optional<Key> CursesTerminal::take_key() {
       return Key{Key::Kind::resize};
     case KEY_MOUSE: {
       MEVENT event{};
-      if (getmouse(&event) == OK && (event.bstate & kClicks) != 0) {
-        return Key{Key::Kind::click, 0, ScreenPoint{event.y, event.x}};
-      }
+      // curses gives up on a report too long for it, and leaves its rest.
+      if (getmouse(&event) != OK) return Key{Key::Kind::unread_report};
+      if ((event.bstate & kClicks) != 0) return Key{Key::Kind::click, 0, ScreenPoint{event.y, event.x}};
       // Other mouse events (a release) are no key.
       return Key{Key::Kind::character, 0};
     }

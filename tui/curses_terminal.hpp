@@ -51,12 +51,15 @@ class CursesTerminal {
   Read read_key(int timeout_ms);
 
  private:
-  // A key that curses has already, without waiting.
+  // A key that curses has already, without waiting; the rest of a mouse
+  // report that curses could not read whole is passed over.
   std::optional<Key> take_key();
+  std::optional<Key> decode_key();
 
   ::screen* screen_;
   bool colours_ = false;
   bool output_was_non_blocking_ = false;
+  ReportTail report_tail_;
 };
 
 }  // namespace kanji

@@ -25,6 +25,7 @@ without a controlling terminal, so that no hangup sends it SIGHUP.
 - TERM names no terminal curses knows, none, a terminal that cannot move
   its cursor (dumb, a hardcopy one) or holds escape bytes: one line on
   standard error with TERM quoted, exit 2, the terminal's modes untouched.
+- A mouse report too long for curses: none of it is typed.
 - A thread that the system cannot start (a stack limit larger than memory):
   the message names what failed, exit 1.
 - A Shift_JIS locale (made here with localedef from the C library's
@@ -203,6 +204,23 @@ def stopped_non_blocking_output(program):
           "non-blocking" % spent)
 
 
+def overlong_mouse_report(program):
+    # An xterm SGR mouse report whose column has 5,000 digits: longer than
+    # curses reads, which gives the rest up as typed characters.
+    process, in_master, out_master, out_slave, _ = start(program)
+    read_until(out_master, b"Player 1 to move")
+    os.write(in_master, b"\x1b[<0;" + b"1" * 5000 + b";5M")
+    os.write(in_master, b"0010")
+    seen = read_until(out_master, b"Player 1 drew 0 0 1 0")
+    os.write(in_master, b"q")
+    status, stderr = finish(process)
+    for fd in (in_master, out_master, out_slave):
+        os.close(fd)
+    assert b"Typed: 1" not in seen and b"Not between" not in seen, "the report's rest was typed: %r" % seen[-300:]
+    assert (status, stderr) == (0, ""), "status %d, standard error %r" % (status, stderr)
+    print("ok: an overlong mouse report: no key, the stroke typed after it drawn")
+
+
 def make_hardcopy_terminal(directory):
     """A terminfo entry of a printing terminal, which can move its cursor
     down and back but has no screen to address."""
@@ -291,7 +309,7 @@ def main():
     program = args[args.index("--") + 1:]
     failures = 0
     checks = (failed_write, end_of_input, controlling_terminal_hangs_up, ending_signals, stopped_non_blocking_output,
-              refused_terminals, thread_cannot_start, shift_jis_locale)
+              overlong_mouse_report, refused_terminals, thread_cannot_start, shift_jis_locale)
     for check in checks:
         try:
             check(program)
