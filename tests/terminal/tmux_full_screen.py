@@ -661,6 +661,41 @@ def suspend_and_resume(terminal, program):
     game.wait_exit(0, "q after fg")
 
 
+def suspend_while_thinking(terminal, program):
+    """The computer's clock stands still while the game is suspended: Ctrl-Z,
+    three seconds stopped, fg; the time shown has gone on by the time
+    between the two readings less the time stopped."""
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30"], alone=True)
+    game.wait_screen("the empty board", "Player 1 to move (you)   Player 2 is the computer (hard)", "", {})
+    game.key("Space")
+    clock = re.compile(r"Player 2 is thinking .  (\d+\.\d) / 30\.0 s")
+    readings = []
+
+    def shown():
+        found = clock.match(game.screen()[STATUS_ROW])
+        if found:
+            readings.append((float(found.group(1)), time.monotonic()))
+        return found is not None
+    game.wait("the computer thinks", lambda: shown() and readings[-1][0] >= 0.5)
+    shown_before, read_before = readings[-1]
+    game.key("C-z")
+    game.wait("Ctrl-Z: the shell is back", lambda: any("Stopped" in line for line in game.screen()))
+    time.sleep(3)
+    game.type("fg")
+    game.key("Enter")
+    readings.clear()
+    game.wait("fg: the computer thinks on", shown)
+    shown_after, read_after = readings[-1]
+    # A clock that ran on would have gone on by the whole time between the
+    # readings; one that stood still, by at least 3 s less.
+    gone_on, between = shown_after - shown_before, read_after - read_before
+    if gone_on > between - 2:
+        game.fail("the clock ran on while stopped: %.1f s more shown after %.1f s" % (gone_on, between))
+    print("ok: the clock stood still: %.1f s more shown after %.1f s, 3 s of them stopped" % (gone_on, between))
+    game.type("q")
+    game.wait_exit(0, "q after fg while thinking")
+
+
 SCENARIOS = {
     "keys": game_by_keys,
     "refusals": refusals_undo_and_rules,
@@ -676,6 +711,7 @@ SCENARIOS = {
     "no_colour": no_colour,
     "flow": flow_control,
     "sigquit": quit_signal_while_thinking,
+    "suspend_thinking": suspend_while_thinking,
 }
 
 
