@@ -1,7 +1,7 @@
 // The POSIX side of the platform interface.
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
-#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <termios.h>
@@ -145,8 +145,7 @@ bool standard_streams_are_terminals() { return isatty(kStandardInput) == 1 && is
 namespace {
 
 constexpr int kEndingSignals[] = {
-    SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2,
-    SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+    SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
 #ifdef SIGIO
     SIGIO,
 #endif

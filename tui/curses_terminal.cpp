@@ -48,8 +48,7 @@ bool colour_unwanted() {
 
 [[noreturn]] void refuse_terminal() {
   const char* term = std::getenv("TERM");
-  throw TerminalRefused("cannot drive the terminal " + quote_argument(term != nullptr ? term : "") +
-                        " full-screen");
+  throw TerminalRefused("cannot drive the terminal " + quote_argument(term != nullptr ? term : "") + " full-screen");
 }
 
 }  // namespace

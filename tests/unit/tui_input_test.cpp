@@ -84,13 +84,8 @@ TEST(Keys, TheRestOfAnUnreadMouseReportIsNoKey) {
     std::u32string stream;
     std::u32string kept;
   } cases[] = {
-      {U"1121", U"1121"},
-      {U"U111;5M1121", U"1121"},
-      {U"U;12;5m0", U"0"},
-      {U"UM", U""},
-      {U"U12q34", U"q34"},
-      {U"U12<34", U"<34"},
-      {U"U1MU2M3", U"3"},
+      {U"1121", U"1121"},  {U"U111;5M1121", U"1121"}, {U"U;12;5m0", U"0"}, {U"UM", U""},
+      {U"U12q34", U"q34"}, {U"U12<34", U"<34"},       {U"U1MU2M3", U"3"},
   };
   for (const auto& c : cases) EXPECT_EQ(kept_keys(c.stream), c.kept);
   EXPECT_EQ(command_for(Key{Key::Kind::unread_report}, false).kind, Kind::none);

@@ -1,8 +1,8 @@
 // The full screen's language: --lang, else the locale's language, and
 // English with the reason where the character set cannot show Japanese.
-#include "tui/terminal_language.hpp"
-
 #include <gtest/gtest.h>
+
+#include "tui/terminal_language.hpp"
 
 namespace kanji {
 namespace {
@@ -29,16 +29,25 @@ TEST(TerminalLanguage, TheLocalesLanguageUnlessChosenAndEnglishWhereJapaneseCann
       {std::nullopt, LocaleCharset::other, c_locale, kEn, ""},
       {kEn, LocaleCharset::utf8, japanese, kEn, ""},
       {kJa, LocaleCharset::utf8, english, kJa, ""},
-      {kJa, LocaleCharset::other, c_locale,
-       kEn, "the texts are in English: the locale 'C' cannot show Japanese (a UTF-8 or Shift_JIS one can)"},
-      {kJa, LocaleCharset::other, {"", "", true},
-       kEn, "the texts are in English: the locale 'C' cannot show Japanese (a UTF-8 or Shift_JIS one can)"},
-      {std::nullopt, LocaleCharset::other, {"ja_JP.eucJP", "ja", true},
-       kEn, "the texts are in English: the locale 'ja_JP.eucJP' cannot show Japanese (a UTF-8 or Shift_JIS one can)"},
-      {std::nullopt, LocaleCharset::other, japanese_missing,
-       kEn, "the texts are in English: the locale 'ja_JP.UTF-8' is not installed"},
-      {kJa, LocaleCharset::other, {"ja\x1b[31m", "ja\x1b[31m", false},
-       kEn, "the texts are in English: the locale 'ja\\033[31m' is not installed"},
+      {kJa, LocaleCharset::other, c_locale, kEn,
+       "the texts are in English: the locale 'C' cannot show Japanese (a UTF-8 or Shift_JIS one can)"},
+      {kJa,
+       LocaleCharset::other,
+       {"", "", true},
+       kEn,
+       "the texts are in English: the locale 'C' cannot show Japanese (a UTF-8 or Shift_JIS one can)"},
+      {std::nullopt,
+       LocaleCharset::other,
+       {"ja_JP.eucJP", "ja", true},
+       kEn,
+       "the texts are in English: the locale 'ja_JP.eucJP' cannot show Japanese (a UTF-8 or Shift_JIS one can)"},
+      {std::nullopt, LocaleCharset::other, japanese_missing, kEn,
+       "the texts are in English: the locale 'ja_JP.UTF-8' is not installed"},
+      {kJa,
+       LocaleCharset::other,
+       {"ja\x1b[31m", "ja\x1b[31m", false},
+       kEn,
+       "the texts are in English: the locale 'ja\\033[31m' is not installed"},
   };
   for (const auto& c : cases) {
     const LanguageChoice choice = choose_language(c.chosen, c.charset, c.locale);
