@@ -265,6 +265,12 @@ def refused_terminals(program):
 
 
 def thread_cannot_start(program):
+    with open("/proc/sys/vm/overcommit_memory") as policy:
+        if policy.read().strip() == "1":
+            # Every allocation is granted: the stack below would be too.
+            print("ok (not run): a thread the system cannot start: this system grants any stack")
+            return
+
     def huge_stack():
         no_core()
         # A thread's stack is as large as this limit: larger than memory.
