@@ -5,6 +5,7 @@
 #include <curses.h>
 #include <term.h>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace kanji {
@@ -15,7 +16,7 @@ bool terminal_can_address_cursor() {
   // tigetstr gives (char*)-1 for a name that is no string capability, and
   // nothing for one the terminal lacks.
   const char* const move = tigetstr("cup");
-  const bool addressable = move != nullptr && move != reinterpret_cast<char*>(-1) && tigetflag("hc") <= 0;
+  const bool addressable = move != nullptr && reinterpret_cast<std::intptr_t>(move) != -1 && tigetflag("hc") <= 0;
   del_curterm(cur_term);
   return addressable;
 }
