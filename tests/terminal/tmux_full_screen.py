@@ -226,6 +226,12 @@ class Game:
         self.last_screen += [""] * (HEIGHT - len(self.last_screen))
         return self.last_screen
 
+    def status_now(self):
+        """The status line as the terminal shows it now: while the computer
+        thinks it changes every tenth of a second, so the screen never
+        stands still long enough for screen() on a busy machine."""
+        return self.terminal.run("capture-pane", "-p", "-t", self.name).split("\n")[STATUS_ROW].rstrip()
+
     def styled_screen(self):
         lines = self.terminal.run("capture-pane", "-p", "-e", "-t", self.name).split("\n")[:HEIGHT]
         return [attributed(line) for line in lines]
@@ -451,7 +457,7 @@ def thinking_and_quit(terminal, program):
     seen = []
 
     def thinking():
-        found = sign.fullmatch(game.screen()[STATUS_ROW].rstrip())
+        found = sign.fullmatch(game.status_now())
         if found and (not seen or found.groups() != seen[-1]):
             seen.append(found.groups())
         return len(seen) >= 3 and len({s[0] for s in seen}) >= 2 and float(seen[-1][1]) > float(seen[0][1])
@@ -637,8 +643,12 @@ def flow_control(terminal, program):
 def quit_signal_while_thinking(terminal, program):
     """Ctrl-\\ (SIGQUIT) while the computer thinks: the terminal is put back
     and the game ends by SIGQUIT."""
-    game = Game(terminal, program, ["-i", "--lang=en", "--computer=1", "--think=30"])
-    game.wait("the computer thinks", lambda: game.screen()[STATUS_ROW].startswith("Player 1 is thinking"))
+    # The computer answers the first stroke from its opening book at once;
+    # this answer it has to think about.
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30"])
+    game.wait_screen("the empty board", "Player 1 to move (you)   Player 2 is the computer (hard)", "", {})
+    game.key("Space")
+    game.wait("the computer thinks", lambda: game.status_now().startswith("Player 2 is thinking"))
     game.key("C-\\")
     game.wait_exit(128 + 3, "Ctrl-\\ while the computer thinks")
 
@@ -672,7 +682,7 @@ def suspend_while_thinking(terminal, program):
     readings = []
 
     def shown():
-        found = clock.match(game.screen()[STATUS_ROW])
+        found = clock.match(game.status_now())
         if found:
             readings.append((float(found.group(1)), time.monotonic()))
         return found is not None
