@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "io/argument_quoting.hpp"
 #include "app/program.hpp"
 #include "core/notation.hpp"
 #include "game/computer.hpp"
 #include "game/match.hpp"
+#include "io/argument_quoting.hpp"
 #include "io/failure_report.hpp"
 #include "io/line_output.hpp"
 #include "io/token_reader.hpp"

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "io/argument_quoting.hpp"
 #include "game/setting_values.hpp"
+#include "io/argument_quoting.hpp"
 
 namespace kanji {
 

@@ -137,8 +137,12 @@ int play_full_screen(const Options& options) {
         computer_settings(options));
   }
   if (options.language_given) settings.language = options.language;
+  settings.message_prefix = kErrorPrefix;
   try {
     return run_full_screen(settings);
+  } catch (const TerminalRefused& refused) {
+    write_error_line(std::string(kErrorPrefix) + refused.what());
+    return kExitUsage;
   } catch (const IoFailure&) {
     throw;
   } catch (const std::bad_alloc&) {

@@ -1,5 +1,6 @@
-// Command-line text quoted for a message, so that no byte of it can act on
-// the terminal that shows the message.
+// Text from outside the program (a command-line argument, an environment
+// variable) quoted for a message, so that no byte of it can act on the
+// terminal that shows the message.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace kanji {
 
@@ -60,11 +61,35 @@ bool standard_streams_are_terminals();
 enum class LocaleCharset { utf8, shift_jis, other };
 LocaleCharset locale_charset();
 
-// Catches SIGINT, SIGTERM and SIGHUP (those the system has), each unless it
-// is ignored, so that a front end that changed the terminal can put it back
-// before it ends: a caught signal only sets what caught_ending_signal gives,
-// and interrupts a wait_for_standard_input in progress.
+// The locale that the environment names for messages (LC_ALL, then
+// LC_MESSAGES, then LANG, as the C library resolves them), such as
+// "ja_JP.UTF-8" or "C": its name, its language ("ja"; empty for the C and
+// POSIX locales), and whether the system has it. A locale named but not
+// installed still gives its name and language. The program's own locale is
+// left as it was.
+struct LocaleLanguage {
+  std::string name;
+  std::string language;
+  bool installed;
+};
+LocaleLanguage locale_language();
+
+// Catches every signal whose default ends the program and that comes from
+// outside it (SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1,
+// SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO: those the system
+// has), each unless it is ignored, so that a front end that changed the
+// terminal can put it back before it ends: a caught signal only sets what
+// caught_ending_signal gives, and interrupts a wait_for_standard_input in
+// progress. It also notes whether standard input is the program's
+// controlling terminal, for hang_up_signal.
 void catch_ending_signals();
+
+// After standard input has ended: the signal that its hang-up stands for
+// (SIGHUP) when standard input was the controlling terminal at
+// catch_ending_signals, has hung up, and SIGHUP is not ignored; otherwise 0.
+// The system sends SIGHUP for such a hang-up, but it may come after the end
+// of input is seen; the program ends by it all the same.
+int hang_up_signal();
 
 // The signal caught since catch_ending_signals, or 0.
 int caught_ending_signal();
@@ -101,6 +126,22 @@ enum class InputWait { ready, timed_out, interrupted };
 // standard input can be read without blocking: input came, or it ended or
 // failed, which the next read tells. A caught signal ends the wait early.
 InputWait wait_for_standard_input(int timeout_ms);
+
+// Turns the terminal's flow control (IXON: Ctrl-S stops its output, Ctrl-Q
+// starts it) off on the terminal of standard output, so that Ctrl-S is a
+// key like another rather than a stop of every update. Whoever put the
+// terminal's modes aside before puts them back (curses does). Does nothing
+// where there is no such control.
+void turn_off_flow_control();
+
+// Makes standard output blocking and gives whether it was non-blocking, so
+// that a library that writes to it and spins on a write that would block
+// waits in the system instead while the terminal's output is stopped.
+bool make_standard_output_blocking();
+
+// Makes standard output non-blocking again, after
+// make_standard_output_blocking gave true.
+void make_standard_output_non_blocking();
 
 // Writes no bytes to standard output and gives that write's error, 0 when
 // it has none: the check of a terminal that a library writes to, which

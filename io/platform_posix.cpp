@@ -1,13 +1,16 @@
 // The POSIX side of the platform interface.
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -49,6 +52,31 @@ LocaleCharset locale_charset() {
     return LocaleCharset::shift_jis;
   }
   return LocaleCharset::other;
+}
+
+LocaleLanguage locale_language() {
+  const char* current = std::setlocale(LC_MESSAGES, nullptr);
+  const std::string saved = current != nullptr ? current : "C";
+  LocaleLanguage locale{"", "", false};
+  if (const char* name = std::setlocale(LC_MESSAGES, "")) {
+    locale.name = name;
+    locale.installed = true;
+  } else {
+    // Not installed: the name that the C library looked for, by the same order.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+      const char* value = std::getenv(variable);
+      if (value != nullptr && *value != '\0') {
+        locale.name = value;
+        break;
+      }
+    }
+  }
+  std::setlocale(LC_MESSAGES, saved.c_str());
+  // "ja_JP.UTF-8@variant": the language is what comes before the territory,
+  // the character set and the variant.
+  locale.language = locale.name.substr(0, locale.name.find_first_of("_.@"));
+  if (locale.language == "C" || locale.language == "POSIX") locale.language.clear();
+  return locale;
 }
 
 CodePage use_utf8_console_output() { return kCodePageUnchanged; }
@@ -116,9 +144,17 @@ bool standard_streams_are_terminals() { return isatty(kStandardInput) == 1 && is
 
 namespace {
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kEndingSignals[] = {
+    SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+#ifdef SIGIO
+    SIGIO,
+#endif
+};
 
 volatile sig_atomic_t caught_signal = 0;
+// Whether standard input was the controlling terminal when the ending
+// signals were caught: once it has hung up, the system no longer says.
+bool input_controls = false;
 volatile sig_atomic_t caught_stop = 0;
 
 extern "C" void note_ending_signal(int signal) { caught_signal = signal; }
@@ -144,6 +180,15 @@ void catch_ending_signals() {
   for (const int signal : kEndingSignals) {
     if (!ignored(signal)) handle(signal, note_ending_signal);
   }
+  // tcgetsid answers only for the caller's controlling terminal.
+  input_controls = tcgetsid(kStandardInput) != -1;
+}
+
+int hang_up_signal() {
+  if (!input_controls || ignored(SIGHUP)) return 0;
+  pollfd entry{kStandardInput, POLLIN, 0};
+  if (poll(&entry, 1, 0) < 0 || (entry.revents & POLLHUP) == 0) return 0;
+  return SIGHUP;
 }
 
 void catch_terminal_stop() {
@@ -207,6 +252,25 @@ InputWait wait_for_standard_input(int timeout_ms) {
   if (ready == 0) return InputWait::timed_out;
   // An error of poll itself (other than a signal) leaves the read to tell it.
   return errno == EINTR ? InputWait::interrupted : InputWait::ready;
+}
+
+void turn_off_flow_control() {
+  termios modes{};
+  if (tcgetattr(kStandardOutput, &modes) != 0 || (modes.c_iflag & IXON) == 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  // A terminal that refuses keeps its flow control: nothing worse than before.
+  tcsetattr(kStandardOutput, TCSANOW, &modes);
+}
+
+bool make_standard_output_blocking() {
+  const int flags = fcntl(kStandardOutput, F_GETFL);
+  if (flags < 0 || (flags & O_NONBLOCK) == 0) return false;
+  return fcntl(kStandardOutput, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+void make_standard_output_non_blocking() {
+  const int flags = fcntl(kStandardOutput, F_GETFL);
+  if (flags >= 0) fcntl(kStandardOutput, F_SETFL, flags | O_NONBLOCK);
 }
 
 int check_standard_output() {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -49,6 +50,28 @@ bool locale_uses_utf8() {
 LocaleCharset locale_charset() {
   if (locale_uses_utf8()) return LocaleCharset::utf8;
   return environment_codeset() == "932" ? LocaleCharset::shift_jis : LocaleCharset::other;
+}
+
+// Windows has no LC_MESSAGES: the variables that a POSIX-like environment
+// (MSYS2, Cygwin) sets first, then the user's own locale, "ja-JP".
+LocaleLanguage locale_language() {
+  LocaleLanguage locale{"", "", true};
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') {
+      locale.name = value;
+      break;
+    }
+  }
+  if (locale.name.empty()) {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    if (GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH) > 0) {
+      for (const wchar_t* c = name; *c != L'\0'; ++c) locale.name += static_cast<char>(*c < 0x80 ? *c : L'?');
+    }
+  }
+  locale.language = locale.name.substr(0, locale.name.find_first_of("-_.@"));
+  if (locale.language == "C" || locale.language == "POSIX") locale.language.clear();
+  return locale;
 }
 
 CodePage use_utf8_console_output() {
@@ -167,6 +190,9 @@ void catch_ending_signals() {
 
 int caught_ending_signal() { return caught_signal; }
 
+// A console has no hang-up.
+int hang_up_signal() { return 0; }
+
 int end_by_signal(int signal) {
   std::signal(signal, SIG_DFL);
   std::raise(signal);
@@ -188,6 +214,13 @@ InputWait wait_for_standard_input(int timeout_ms) {
   return WaitForSingleObject(GetStdHandle(STD_INPUT_HANDLE), wait) == WAIT_TIMEOUT ? InputWait::timed_out
                                                                                    : InputWait::ready;
 }
+
+// A console has no flow control of this kind, and no non-blocking mode.
+void turn_off_flow_control() {}
+
+bool make_standard_output_blocking() { return false; }
+
+void make_standard_output_non_blocking() {}
 
 int check_standard_output() { return 0; }
 

@@ -2,6 +2,9 @@
 #include "tui/computer_turn.hpp"
 
 #include <cassert>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include "io/platform.hpp"
 
@@ -28,16 +31,36 @@ void ComputerTurn::start(const ComputerRequest& request) {
   generation_ = request.generation;
   pause_ = request.pause;
   started_ = std::chrono::steady_clock::now();
-  with_terminal_signals_blocked([&] {
-    thread_ = std::thread([this, match = request.match] {
-      try {
-        stroke_ = computer_->choose(match, &stop_).stroke;
-      } catch (...) {
-        failure_ = std::current_exception();
-      }
-      done_ = true;
+  paused_.reset();
+  try {
+    with_terminal_signals_blocked([&] {
+      thread_ = std::thread([this, match = request.match] {
+        try {
+          stroke_ = computer_->choose(match, &stop_).stroke;
+        } catch (...) {
+          failure_ = std::current_exception();
+        }
+        done_ = true;
+      });
     });
-  });
+  } catch (const std::system_error& failure) {
+    // The library's own message names only the error.
+    throw std::runtime_error("cannot start the computer's thread: " + failure.code().message());
+  }
+}
+
+std::chrono::nanoseconds ComputerTurn::elapsed() const {
+  return paused_.value_or(std::chrono::steady_clock::now()) - started_;
+}
+
+void ComputerTurn::pause_clock() {
+  if (!paused_) paused_ = std::chrono::steady_clock::now();
+}
+
+void ComputerTurn::resume_clock() {
+  if (!paused_) return;
+  started_ += std::chrono::steady_clock::now() - *paused_;
+  paused_.reset();
 }
 
 std::optional<Move> ComputerTurn::result() {

@@ -24,13 +24,17 @@ class ComputerTurn {
   // Starts the search that the session asks for; the thread starts with the
   // terminal's signals blocked, so that they reach the thread that handles
   // the terminal. A computer is made anew when the request's settings are
-  // not those of the last one.
+  // not those of the last one. Throws std::runtime_error naming what failed
+  // when the system cannot start a thread.
   void start(const ComputerRequest& request);
 
   bool running() const { return thread_.joinable(); }
   std::uint64_t generation() const { return generation_; }
-  // How long the search has run.
-  std::chrono::nanoseconds elapsed() const { return std::chrono::steady_clock::now() - started_; }
+  // How long the search has run, the time between a pause_clock and the
+  // resume_clock after it (the game suspended) left out.
+  std::chrono::nanoseconds elapsed() const;
+  void pause_clock();
+  void resume_clock();
 
   // The stroke, once the search has found it (and the thread is joined) and
   // the request's pause is over; nothing before. A failure of the search is
@@ -50,6 +54,7 @@ class ComputerTurn {
   std::uint64_t generation_ = 0;
   std::chrono::nanoseconds pause_{0};
   std::chrono::steady_clock::time_point started_;
+  std::optional<std::chrono::steady_clock::time_point> paused_;
 };
 
 }  // namespace kanji

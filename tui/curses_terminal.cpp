@@ -6,11 +6,13 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 
+#include "io/argument_quoting.hpp"
 #include "io/io_failure.hpp"
 #include "io/platform.hpp"
+#include "tui/full_screen.hpp"
+#include "tui/terminal_capabilities.hpp"
 
 namespace kanji {
 
@@ -19,6 +21,13 @@ namespace {
 // The colour pairs of the two players.
 constexpr short kPlayerOnePair = 1;
 constexpr short kPlayerTwoPair = 2;
+
+// The players' colours, chosen to read on a light background and on a dark
+// one alike: in xterm's palette red (#cd0000) has a contrast of 5.8:1 on
+// white and 3.6:1 on black, bright blue (#5c5cff) 4.7:1 and 4.4:1, and
+// magenta (#cd00cd), for a terminal of eight colours, 4.7:1 and 4.5:1.
+constexpr short kBrightBlue = COLOR_BLUE + 8;
+constexpr short kPlayerTwoColour = COLOR_RED;
 
 // Long enough for an escape sequence from a terminal to arrive whole, short
 // enough that Escape alone still feels immediate.
@@ -31,23 +40,45 @@ constexpr mmask_t kClicks = BUTTON1_PRESSED | BUTTON1_CLICKED;
 // The character of a key that has none, such as F1: a key all the same.
 constexpr char32_t kNoCharacter = U'\uFFFF';
 
+// True when the environment asks for no colour: NO_COLOR set, and not empty.
+bool colour_unwanted() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  return no_colour != nullptr && *no_colour != '\0';
+}
+
+[[noreturn]] void refuse_terminal() {
+  const char* term = std::getenv("TERM");
+  throw TerminalRefused("cannot drive the terminal " + quote_argument(term != nullptr ? term : "") + " full-screen");
+}
+
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
   std::setlocale(LC_ALL, "");
+  // A terminal that cannot place the cursor would take a full screen as
+  // garbled lines: it is refused before anything is sent to it.
+  if (!terminal_can_address_cursor()) refuse_terminal();
   // The stop is taken in the loop, not in a handler of curses' own, which
   // would run curses in the middle of whatever the program was doing.
   catch_terminal_stop();
+  // curses spins on a write that would block (a non-blocking standard
+  // output whose terminal has stopped); a blocking one waits instead.
+  output_was_non_blocking_ = make_standard_output_blocking();
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot drive the terminal '") + (term != nullptr ? term : "") +
-                             "' full-screen");
+    if (output_was_non_blocking_) make_standard_output_non_blocking();
+    refuse_terminal();
   }
   set_term(screen_);
   cbreak();
   noecho();
   nonl();
+  // Ctrl-S would stop every update, the game's own end included, until
+  // Ctrl-Q; without flow control it is a key like another. curses keeps
+  // the modes set here for each return from a suspension, and puts the
+  // terminal's own back at the end.
+  turn_off_flow_control();
+  def_prog_mode();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
@@ -56,23 +87,27 @@ CursesTerminal::CursesTerminal() {
   mousemask(kClicks, nullptr);
   // Each press is reported at once, not held back to see whether a click follows.
   mouseinterval(0);
-  if (has_colors()) {
+  // Without colour the players' strokes still differ by their lines.
+  if (has_colors() && !colour_unwanted()) {
     colours_ = true;
     start_color();
     const short background = use_default_colors() == OK ? -1 : COLOR_BLACK;
-    init_pair(kPlayerOnePair, COLOR_CYAN, background);
-    init_pair(kPlayerTwoPair, COLOR_MAGENTA, background);
+    init_pair(kPlayerOnePair, COLORS > kBrightBlue ? kBrightBlue : COLOR_MAGENTA, background);
+    init_pair(kPlayerTwoPair, kPlayerTwoColour, background);
   }
 }
 
 CursesTerminal::~CursesTerminal() {
   endwin();
   delscreen(screen_);
+  if (output_was_non_blocking_) make_standard_output_non_blocking();
 }
 
 void CursesTerminal::suspend() {
   endwin();
+  if (output_was_non_blocking_) make_standard_output_non_blocking();
   stop_until_continued();
+  if (output_was_non_blocking_) make_standard_output_blocking();
   // The terminal may show anything now: the next update repaints it all,
   // and takes the terminal's modes over again.
   clearok(curscr, TRUE);
@@ -112,6 +147,13 @@ void CursesTerminal::draw(const Screen& screen) {
 }
 
 std::optional<Key> CursesTerminal::take_key() {
+  for (;;) {
+    std::optional<Key> key = decode_key();
+    if (!key || !report_tail_.holds(*key)) return key;
+  }
+}
+
+std::optional<Key> CursesTerminal::decode_key() {
   wint_t code = 0;
   const int got = wget_wch(stdscr, &code);
   if (got == ERR) return std::nullopt;
@@ -136,9 +178,9 @@ std::optional<Key> CursesTerminal::take_key() {
       return Key{Key::Kind::resize};
     case KEY_MOUSE: {
       MEVENT event{};
-      if (getmouse(&event) == OK && (event.bstate & kClicks) != 0) {
-        return Key{Key::Kind::click, 0, ScreenPoint{event.y, event.x}};
-      }
+      // curses gives up on a report too long for it, and leaves its rest.
+      if (getmouse(&event) != OK) return Key{Key::Kind::unread_report};
+      if ((event.bstate & kClicks) != 0) return Key{Key::Kind::click, 0, ScreenPoint{event.y, event.x}};
       // Other mouse events (a release) are no key.
       return Key{Key::Kind::character, 0};
     }

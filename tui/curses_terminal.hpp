@@ -17,8 +17,9 @@ class CursesTerminal {
   // Takes over the terminal of standard input and output: the locale of
   // the environment for wide characters, keys one at a time without echo,
   // the arrow keys and the mouse, the colours where there are any, no
-  // visible cursor. Throws std::runtime_error when curses cannot drive the
-  // terminal (such as an unknown TERM).
+  // visible cursor, no flow control, standard output blocking. Throws
+  // TerminalRefused, the terminal untouched, when curses cannot drive it
+  // (an unknown TERM, or one that cannot place the cursor).
   CursesTerminal();
   // Puts the terminal back as it was, the normal screen included.
   ~CursesTerminal();
@@ -50,11 +51,15 @@ class CursesTerminal {
   Read read_key(int timeout_ms);
 
  private:
-  // A key that curses has already, without waiting.
+  // A key that curses has already, without waiting; the rest of a mouse
+  // report that curses could not read whole is passed over.
   std::optional<Key> take_key();
+  std::optional<Key> decode_key();
 
   ::screen* screen_;
   bool colours_ = false;
+  bool output_was_non_blocking_ = false;
+  ReportTail report_tail_;
 };
 
 }  // namespace kanji

@@ -2,13 +2,16 @@
 // computer's stroke, carry it out; until q, the end of input or a signal.
 #include <chrono>
 #include <optional>
+#include <string>
 
+#include "io/line_output.hpp"
 #include "io/platform.hpp"
 #include "tui/computer_turn.hpp"
 #include "tui/curses_terminal.hpp"
 #include "tui/full_screen.hpp"
 #include "tui/full_screen_game.hpp"
 #include "tui/screen_builder.hpp"
+#include "tui/terminal_language.hpp"
 
 namespace kanji {
 
@@ -19,9 +22,7 @@ namespace {
 constexpr int kThinkingWaitMs = static_cast<int>(kSpinnerFrame.count());
 constexpr int kIdleWaitMs = 500;
 
-Look look_of_terminal(const std::optional<Language>& chosen) {
-  const LocaleCharset charset = locale_charset();
-  const Language language = chosen.value_or(charset == LocaleCharset::other ? Language::english : Language::japanese);
+Look look_of_terminal(Language language, LocaleCharset charset) {
   return {language, &words_for(language), charset == LocaleCharset::utf8 ? &kLineGlyphs : &kAsciiGlyphs};
 }
 
@@ -42,14 +43,24 @@ void step_computer(ComputerTurn& turn, FullScreenGame& game) {
 int play(CursesTerminal& terminal, FullScreenGame& game, const Look& look, std::optional<ComputerTurn>& turn) {
   for (;;) {
     if (const int signal = caught_ending_signal()) return signal;
-    if (take_terminal_stop()) terminal.suspend();
+    if (take_terminal_stop()) {
+      // The computer's clock stands still while the game is stopped.
+      if (turn) turn->pause_clock();
+      terminal.suspend();
+      if (turn) turn->resume_clock();
+    }
     if (turn) step_computer(*turn, game);
     const CursesTerminal::Size size = terminal.size();
     const bool thinking = turn && turn->running();
     terminal.draw(build_screen(game, look, size.rows, size.columns,
                                thinking ? std::optional<std::chrono::nanoseconds>(turn->elapsed()) : std::nullopt));
     const CursesTerminal::Read read = terminal.read_key(thinking ? kThinkingWaitMs : kIdleWaitMs);
-    if (read.end_of_input) return 0;
+    // A signal that came with the end of input (the hang-up of the
+    // controlling terminal sends one) is the way this game ends.
+    if (read.end_of_input) {
+      if (const int signal = caught_ending_signal()) return signal;
+      return hang_up_signal();
+    }
     if (!read.key) continue;
     game.apply(command_for(*read.key, game.typing()), frame_origin(size.rows, size.columns),
                rules_page_count(look.language, size.rows, size.columns));
@@ -63,7 +74,9 @@ bool full_screen_available() { return true; }
 
 int run_full_screen(const FullScreenSettings& settings) {
   catch_ending_signals();
-  const Look look = look_of_terminal(settings.language);
+  const LocaleCharset charset = locale_charset();
+  const LanguageChoice language = choose_language(settings.language, charset, locale_language());
+  const Look look = look_of_terminal(language.language, charset);
   FullScreenGame game(settings.seats);
   std::optional<ComputerTurn> turn;
   if (game.seats().any_computer()) turn.emplace();
@@ -74,6 +87,7 @@ int run_full_screen(const FullScreenSettings& settings) {
     // The search stops before the terminal is put back.
     turn.reset();
   }
+  if (!language.notice.empty()) write_error_line(std::string(settings.message_prefix) + language.notice);
   return signal != 0 ? end_by_signal(signal) : 0;
 }
 

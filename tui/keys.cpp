@@ -73,8 +73,23 @@ Command command_for(const Key& key, bool typing) {
       return {Command::Kind::click, Direction::up, 0, key.point};
     case Key::Kind::resize:
       return {Command::Kind::redraw};
+    case Key::Kind::unread_report:
+      return {Command::Kind::none};
   }
   return {Command::Kind::none};
+}
+
+bool ReportTail::holds(const Key& key) {
+  if (key.kind == Key::Kind::unread_report) {
+    open_ = true;
+    return true;
+  }
+  if (!open_) return false;
+  const char32_t c = key.character;
+  if (key.kind == Key::Kind::character && ((c >= U'0' && c <= U'9') || c == U';')) return true;
+  open_ = false;
+  // The report's own end belongs to it; any other key ends it unread and counts.
+  return key.kind == Key::Kind::character && (c == U'M' || c == U'm');
 }
 
 }  // namespace kanji

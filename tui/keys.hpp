@@ -19,6 +19,9 @@ struct Key {
     backspace,
     click,   // the first mouse button went down at `point`, in window coordinates
     resize,  // the window changed size
+    // A mouse report too long for the terminal's library to read whole:
+    // what is left of it comes next, as characters.
+    unread_report,
   };
   Kind kind;
   char32_t character = 0;
@@ -57,5 +60,18 @@ struct Command {
 // quit, and a resize redraws. Letters count in either case. Every other key
 // is `other`, which turns a page of the rules; a character 0 is no key.
 Command command_for(const Key& key, bool typing);
+
+// Tells apart the rest of a mouse report that could not be read whole
+// (`1234;5M` of an overlong "\e[<0;11...1234;5M"), which is no key: the
+// digits and semicolons after an unread_report, up to and with the M or m
+// that ends the report, or until another key.
+class ReportTail {
+ public:
+  // True when `key` is part of such a rest (an unread_report itself included).
+  bool holds(const Key& key);
+
+ private:
+  bool open_ = false;
+};
 
 }  // namespace kanji

@@ -52,9 +52,9 @@ std::string refusal(const Event& refused, const Words& words) {
   return {};
 }
 
-// Seconds with one decimal, rounded down: "0.4".
+// Seconds with one decimal, rounded to the nearest tenth: "0.4"; 0.05 s is "0.1".
 std::string seconds_text(std::chrono::nanoseconds time) {
-  const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(time).count() / 100;
+  const auto tenths = (std::chrono::duration_cast<std::chrono::milliseconds>(time).count() + 50) / 100;
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 

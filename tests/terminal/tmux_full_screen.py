@@ -17,10 +17,13 @@ Scenarios: a whole game by keys ending in a win (with the win's highlight
 and the players' colours), refusals, typing and undo, the rules' pages and
 Ctrl-C; a game against the computer at each level; the thinking sign and q
 while the computer thinks; mouse clicks and SIGTERM; resizes and SIGHUP;
-the texts' language and characters by the locale; Ctrl-Z and fg; u and r
-for two people, against the computer and with the computer on both sides. Every way
-out is followed by a check that `stty -g` is unchanged and that the normal
-screen is back.
+the texts' language and characters by the locale, in generated en_US.UTF-8
+and ja_JP.UTF-8 locales, and the reason for English where Japanese cannot
+be shown; Ctrl-Z and fg; TERM=dumb and a TERM holding escape bytes refused;
+NO_COLOR; Ctrl-S; Ctrl-\\ while the computer thinks; u and r for two people,
+against the computer and with the computer on both sides. Every way out is
+followed by a check that `stty -g` is unchanged and that the normal screen
+is back.
 
 Exit status: 0 passed, 1 failed, 77 skipped because tmux is missing (with
 KANJI_DUEL_REQUIRE_TMUX=1 in the environment a missing tmux fails instead).
@@ -29,6 +32,7 @@ KANJI_DUEL_REQUIRE_TMUX=1 in the environment a missing tmux fails instead).
 import os
 import re
 import shlex
+import subprocess
 import sys
 import time
 
@@ -109,6 +113,7 @@ def all_strokes():
 # --- the terminal ------------------------------------------------------------------
 
 SGR = re.compile(r"\x1b\[([0-9;]*)m")
+RED, MAGENTA = 1, 5
 
 
 def attributed(line):
@@ -159,7 +164,7 @@ class Terminal(TmuxServer):
         with open(self.wrapper, "w") as script:
             # A trap that is no SIG_IGN: the game gets SIGINT at its default,
             # and this script still writes the status once the game has ended.
-            script.write('trap : INT TERM HUP\ncd "$1"; shift\nstty -g > before\n"$@"\n'
+            script.write('trap : INT TERM HUP QUIT\nulimit -c 0\ncd "$1"; shift\nstty -g > before\n"$@"\n'
                          'echo "exit=$?" > status\nstty -g > after.new && mv after.new after\n')
 
 
@@ -168,14 +173,16 @@ class Game:
 
     count = 0
 
-    def __init__(self, terminal, program, args, locale="C.UTF-8", alone=False):
+    def __init__(self, terminal, program, args, locale="C.UTF-8", alone=False, env=None):
         Game.count += 1
         self.terminal = terminal
         self.name = "game%d" % Game.count
         self.dir = os.path.join(terminal.workdir, self.name)
         os.mkdir(self.dir)
         self.last_screen = []
-        shell = "env LC_ALL=%s PS1='$ ' bash --norc --noprofile -i" % locale
+        settings = dict(env or {}, LC_ALL=locale)
+        shell = "env %s PS1='$ ' bash --norc --noprofile -i" % " ".join(
+            "%s=%s" % (name, shlex.quote(value)) for name, value in settings.items())
         terminal.run("new-session", "-d", "-s", self.name, "-x", str(WIDTH), "-y", str(HEIGHT), shell)
         self.wait("the shell's prompt", lambda: self.screen()[0].startswith("$"))
         self.alone = alone
@@ -219,6 +226,12 @@ class Game:
         self.last_screen = current.split("\n")[:HEIGHT]
         self.last_screen += [""] * (HEIGHT - len(self.last_screen))
         return self.last_screen
+
+    def status_now(self):
+        """The status line as the terminal shows it now: while the computer
+        thinks it changes every tenth of a second, so the screen never
+        stands still long enough for screen() on a busy machine."""
+        return self.terminal.run("capture-pane", "-p", "-t", self.name).split("\n")[STATUS_ROW].rstrip()
 
     def styled_screen(self):
         lines = self.terminal.run("capture-pane", "-p", "-e", "-t", self.name).split("\n")[:HEIGHT]
@@ -338,8 +351,10 @@ def game_by_keys(terminal, program):
                 game.fail("stroke %s has no colour" % (stroke,))
     colours = {player: {styled[r][c][1]["fg"] for s, p in strokes.items() if p == player for r, c in stroke_cells(s)}
                for player in (1, 2)}
-    if len(colours[1]) != 1 or len(colours[2]) != 1 or colours[1] == colours[2]:
-        game.fail("the players' strokes are not each in one colour of their own: %s" % colours)
+    # On this terminal of eight colours: Player 1 magenta, Player 2 red, the
+    # two that read on a white background and on a black one.
+    if colours != {1: {MAGENTA}, 2: {RED}}:
+        game.fail("the players' strokes are not magenta and red: %s" % colours)
     last = stroke_cells((2, 1, 2, 2))
     if not all(styled[r][c][1]["bold"] for r, c in last):
         game.fail("the last stroke is not bold")
@@ -443,7 +458,7 @@ def thinking_and_quit(terminal, program):
     seen = []
 
     def thinking():
-        found = sign.fullmatch(game.screen()[STATUS_ROW].rstrip())
+        found = sign.fullmatch(game.status_now())
         if found and (not seen or found.groups() != seen[-1]):
             seen.append(found.groups())
         return len(seen) >= 3 and len({s[0] for s in seen}) >= 2 and float(seen[-1][1]) > float(seen[0][1])
@@ -498,12 +513,49 @@ def resize_and_sighup(terminal, program):
     game.wait_exit(128 + 1, "SIGHUP")
 
 
+JAPANESE_TO_MOVE = "\u30d7\u30ec\u30a4\u30e4\u30fc1\u306e\u756a\u3067\u3059"
+
+
+def generated_locales(workdir):
+    """A directory of the locales en_US.UTF-8 and ja_JP.UTF-8, made from the
+    C library's sources (the package locales), for LOCPATH."""
+    directory = os.path.join(workdir, "locales")
+    if not os.path.isdir(directory):
+        os.mkdir(directory)
+        for name in ("en_US", "ja_JP"):
+            made = subprocess.run(["localedef", "--no-warnings=ascii", "-f", "UTF-8", "-i", name,
+                                   os.path.join(directory, name + ".UTF-8")], capture_output=True, text=True)
+            if made.returncode != 0:
+                raise Failure("localedef could not make %s.UTF-8: %s" % (name, made.stderr.strip()))
+    return directory
+
+
+def joined_screen(game):
+    """The screen's lines with those that the terminal wrapped joined again."""
+    return game.terminal.run("capture-pane", "-p", "-J", "-t", game.name).split("\n")
+
+
 def texts_by_locale(terminal, program):
-    game = Game(terminal, program, ["-i"], locale="C.UTF-8")
-    game.wait_screen("a UTF-8 locale without --lang: Japanese", "\u30d7\u30ec\u30a4\u30e4\u30fc1\u306e\u756a"
-                     "\u3067\u3059", "", {})
+    """The language is the locale's: Japanese for ja, English for any other,
+    --lang choosing; where Japanese cannot be shown, English and a line on
+    standard error that says why."""
+    locales = {"LOCPATH": generated_locales(terminal.workdir)}
+    game = Game(terminal, program, ["-i"], locale="ja_JP.UTF-8", env=locales)
+    game.wait_screen("ja_JP.UTF-8 without --lang: Japanese", JAPANESE_TO_MOVE, "", {})
     game.type("q")
     game.wait_exit(0, "q in Japanese")
+    game = Game(terminal, program, ["-i"], locale="en_US.UTF-8", env=locales)
+    game.wait_screen("en_US.UTF-8 without --lang: English, the board in lines", "Player 1 to move", "", {})
+    game.type("q")
+    game.wait_exit(0, "q in English")
+    game = Game(terminal, program, ["-i", "--lang=ja"], locale="en_US.UTF-8", env=locales)
+    game.wait_screen("en_US.UTF-8 with --lang=ja: Japanese", JAPANESE_TO_MOVE, "", {})
+    game.type("q")
+    game.wait_exit(0, "q in Japanese by --lang")
+    game = Game(terminal, program, ["-i"], locale="C.UTF-8")
+    game.wait_screen("C.UTF-8, a locale of no language: English", "Player 1 to move", "", {})
+    game.type("q")
+    game.wait_exit(0, "q in C.UTF-8")
     game = Game(terminal, program, ["-i"], locale="C")
     game.wait_screen("the C locale: English and ASCII lines", "Player 1 to move", "", {}, lines=ASCII_LINES,
                      dot=ASCII_DOT)
@@ -512,6 +564,94 @@ def texts_by_locale(terminal, program):
                      dot=ASCII_DOT)
     game.key("C-d")
     game.wait_exit(0, "Ctrl-D")
+    # The locale that is not installed is set for the game alone, so that
+    # the shell, which would warn of it, does not see it.
+    no_locales = os.path.join(terminal.workdir, "no-locales")
+    os.makedirs(no_locales, exist_ok=True)
+    cases = (
+        ([], ["--lang=ja"], "the C locale with --lang=ja",
+         "kanji-duel: the texts are in English: the locale 'C' cannot show Japanese (a UTF-8 or Shift_JIS one can)"),
+        (["env", "LOCPATH=" + no_locales, "LC_ALL=ja_JP.UTF-8"], [], "ja_JP.UTF-8 not installed",
+         "kanji-duel: the texts are in English: the locale 'ja_JP.UTF-8' is not installed"),
+    )
+    for launcher, args, what, notice in cases:
+        game = Game(terminal, launcher + program, ["-i"] + args, locale="C")
+        game.wait_screen("%s: English" % what, "Player 1 to move", "", {}, lines=ASCII_LINES, dot=ASCII_DOT)
+        if any(notice in line for line in joined_screen(game)):
+            game.fail("%s: the reason was written over the full screen" % what)
+        game.type("q")
+        game.wait_exit(0, "%s: q" % what)
+        game.wait("%s: the reason on the normal screen" % what, lambda: notice in joined_screen(game))
+
+
+def refused_terminals(terminal, program):
+    """TERM=dumb, which cannot place the cursor, and a TERM holding escape
+    bytes (one sets the window's title, one turns text red) are refused with
+    one line, TERM quoted, exit status 2, the terminal as it was."""
+    cases = (
+        ("dumb", "kanji-duel: cannot drive the terminal 'dumb' full-screen"),
+        ("$(printf '\\033]2;taken\\a\\033[31mred')",
+         "kanji-duel: cannot drive the terminal '\\033]2;taken\\a\\033[31mred' full-screen"),
+    )
+    for term, message in cases:
+        # The shell makes the escape bytes, so that no key types them.
+        launcher = ["bash", "-c", 'TERM=%s exec "$@"' % term, "launcher"]
+        game = Game(terminal, launcher + program, ["-i", "--lang=en"])
+        game.wait_exit(2, "TERM=%s" % term)
+        game.wait("TERM=%s: the message, TERM quoted" % term,
+                  lambda: any(line.rstrip() == message for line in game.screen()))
+        title = terminal.run("display-message", "-p", "-t", game.name, "#{pane_title}").strip()
+        if title == "taken":
+            game.fail("TERM=%s set the window's title" % term)
+        styled = game.styled_screen()
+        if any(attributes["fg"] is not None for line in styled for _, attributes in line):
+            game.fail("TERM=%s coloured the terminal's text" % term)
+        print("ok: TERM=%s: the title and the colours untouched" % term)
+
+
+def no_colour(terminal, program):
+    """NO_COLOR: no colour at all; the players' strokes differ by their lines."""
+    game = Game(terminal, program, ["-i", "--lang=en"], env={"NO_COLOR": "1"})
+    game.type("1121")
+    game.wait_screen("Player 1's stroke", "Player 2 to move", None, {(1, 1, 2, 1): 1})
+    game.type("1222")
+    strokes = {(1, 1, 2, 1): 1, (1, 2, 2, 2): 2}
+    game.wait_screen("Player 2's stroke: a light line under the heavy one", "Player 1 to move", None, strokes)
+    styled = game.styled_screen()
+    coloured = [(row, column) for row, line in enumerate(styled) for column, (_, attributes) in enumerate(line)
+                if attributes["fg"] is not None]
+    if coloured:
+        game.fail("NO_COLOR: coloured cells at %s" % coloured[:5])
+    print("ok: NO_COLOR: no cell in colour")
+    game.type("q")
+    game.wait_exit(0, "q with NO_COLOR")
+
+
+def flow_control(terminal, program):
+    """Ctrl-S, which would stop a terminal's output under flow control, is a
+    key like another: the next stroke is drawn, q quits."""
+    game = Game(terminal, program, ["-i", "--lang=en"])
+    game.wait_screen("the empty board", "Player 1 to move", "", {})
+    game.key("C-s")
+    game.type("1121")
+    game.wait_screen("after Ctrl-S a stroke is still drawn", "Player 2 to move", "Player 1 drew 1 1 2 1",
+                     {(1, 1, 2, 1): 1})
+    game.key("C-s")
+    game.type("q")
+    game.wait_exit(0, "q after Ctrl-S")
+
+
+def quit_signal_while_thinking(terminal, program):
+    """Ctrl-\\ (SIGQUIT) while the computer thinks: the terminal is put back
+    and the game ends by SIGQUIT."""
+    # The computer answers the first stroke from its opening book at once;
+    # this answer it has to think about.
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30"])
+    game.wait_screen("the empty board", "Player 1 to move (you)   Player 2 is the computer (hard)", "", {})
+    game.key("Space")
+    game.wait("the computer thinks", lambda: game.status_now().startswith("Player 2 is thinking"))
+    game.key("C-\\")
+    game.wait_exit(128 + 3, "Ctrl-\\ while the computer thinks")
 
 
 def suspend_and_resume(terminal, program):
@@ -601,6 +741,41 @@ def undo_and_redo(terminal, program):
     game.wait_exit(0, "q with the computer on both sides")
 
 
+def suspend_while_thinking(terminal, program):
+    """The computer's clock stands still while the game is suspended: Ctrl-Z,
+    three seconds stopped, fg; the time shown has gone on by the time
+    between the two readings less the time stopped."""
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30"], alone=True)
+    game.wait_screen("the empty board", "Player 1 to move (you)   Player 2 is the computer (hard)", "", {})
+    game.key("Space")
+    clock = re.compile(r"Player 2 is thinking .  (\d+\.\d) / 30\.0 s")
+    readings = []
+
+    def shown():
+        found = clock.match(game.status_now())
+        if found:
+            readings.append((float(found.group(1)), time.monotonic()))
+        return found is not None
+    game.wait("the computer thinks", lambda: shown() and readings[-1][0] >= 0.5)
+    shown_before, read_before = readings[-1]
+    game.key("C-z")
+    game.wait("Ctrl-Z: the shell is back", lambda: any("Stopped" in line for line in game.screen()))
+    time.sleep(3)
+    game.type("fg")
+    game.key("Enter")
+    readings.clear()
+    game.wait("fg: the computer thinks on", shown)
+    shown_after, read_after = readings[-1]
+    # A clock that ran on would have gone on by the whole time between the
+    # readings; one that stood still, by at least 3 s less.
+    gone_on, between = shown_after - shown_before, read_after - read_before
+    if gone_on > between - 2:
+        game.fail("the clock ran on while stopped: %.1f s more shown after %.1f s" % (gone_on, between))
+    print("ok: the clock stood still: %.1f s more shown after %.1f s, 3 s of them stopped" % (gone_on, between))
+    game.type("q")
+    game.wait_exit(0, "q after fg while thinking")
+
+
 SCENARIOS = {
     "keys": game_by_keys,
     "refusals": refusals_undo_and_rules,
@@ -613,6 +788,11 @@ SCENARIOS = {
     "locale": texts_by_locale,
     "suspend": suspend_and_resume,
     "undo": undo_and_redo,
+    "terminals": refused_terminals,
+    "no_colour": no_colour,
+    "flow": flow_control,
+    "sigquit": quit_signal_while_thinking,
+    "suspend_thinking": suspend_while_thinking,
 }
 
 

@@ -48,9 +48,9 @@ class LocaleVariables : public testing::Test {
       }
     }
   }
-  static void set(const char* lc_all, const char* lc_ctype, const char* lang) {
-    const char* values[] = {lc_all, lc_ctype, lang};
-    for (int i = 0; i < 3; ++i) {
+  static void set(const char* lc_all, const char* lc_ctype, const char* lang, const char* lc_messages = nullptr) {
+    const char* values[] = {lc_all, lc_ctype, lang, lc_messages};
+    for (int i = 0; i < 4; ++i) {
       if (values[i] != nullptr) {
         setenv(kNames[i], values[i], 1);
       } else {
@@ -60,7 +60,7 @@ class LocaleVariables : public testing::Test {
   }
 
  private:
-  static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+  static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LANG", "LC_MESSAGES"};
   std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
@@ -93,6 +93,35 @@ TEST_F(LocaleVariables, TheProgramsOwnLocaleIsLeftAsItWas) {
   set("C.UTF-8", nullptr, nullptr);
   ASSERT_TRUE(locale_uses_utf8());
   EXPECT_EQ(std::string(std::setlocale(LC_CTYPE, nullptr)), "C");
+  EXPECT_EQ(locale_language().name, "C.UTF-8");
+  EXPECT_EQ(std::string(std::setlocale(LC_MESSAGES, nullptr)), "C");
+}
+
+// The messages' locale, by LC_ALL, LC_MESSAGES and LANG in that order, the
+// first one set and not empty; one not installed is still named.
+TEST_F(LocaleVariables, TheFirstSetVariableNamesTheMessagesLanguage) {
+  const struct {
+    const char* lc_all;
+    const char* lc_messages;
+    const char* lang;
+    const char* name;
+    const char* language;
+    bool installed;
+  } cases[] = {
+      {"C.UTF-8", "xx_NOWHERE.UTF-8", nullptr, "C.UTF-8", "", true},
+      {nullptr, nullptr, "POSIX", "C", "", true},  // the C library names POSIX "C"
+      {nullptr, nullptr, nullptr, "C", "", true},
+      {"xx_NOWHERE.UTF-8", "C", "C", "xx_NOWHERE.UTF-8", "xx", false},
+      {"", "yy_NOWHERE@variant", "C", "yy_NOWHERE@variant", "yy", false},
+      {"", "", "zz.UTF-8", "zz.UTF-8", "zz", false},
+  };
+  for (const auto& c : cases) {
+    set(c.lc_all, nullptr, c.lang, c.lc_messages);
+    const LocaleLanguage locale = locale_language();
+    EXPECT_EQ(locale.name, c.name) << c.name;
+    EXPECT_EQ(locale.language, c.language) << c.name;
+    EXPECT_EQ(locale.installed, c.installed) << c.name;
+  }
 }
 
 TEST(ConsoleCodePage, NothingToChangeOnPosixTerminals) {

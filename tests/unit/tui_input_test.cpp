@@ -2,6 +2,7 @@
 // the places, and which stroke a click on the board means.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tui/board_layout.hpp"
@@ -64,6 +65,30 @@ TEST(Keys, DirectionsDigitsAndClicksCarryTheirValue) {
     EXPECT_EQ(command_for(letter(static_cast<char32_t>(U'0' + digit)), true).digit, digit);
   }
   EXPECT_EQ(command_for(Key{Key::Kind::click, 0, {5, 9}}, false).point, (ScreenPoint{5, 9}));
+}
+
+// The keys that reach the game from a stream that holds the rest of an
+// unread mouse report: `U` stands for the unread report, `<` for Left.
+std::u32string kept_keys(const std::u32string& stream) {
+  ReportTail tail;
+  std::u32string kept;
+  for (const char32_t c : stream) {
+    const Key key = c == U'U' ? Key{Key::Kind::unread_report} : c == U'<' ? Key{Key::Kind::left} : letter(c);
+    if (!tail.holds(key)) kept += c;
+  }
+  return kept;
+}
+
+TEST(Keys, TheRestOfAnUnreadMouseReportIsNoKey) {
+  const struct {
+    std::u32string stream;
+    std::u32string kept;
+  } cases[] = {
+      {U"1121", U"1121"},  {U"U111;5M1121", U"1121"}, {U"U;12;5m0", U"0"}, {U"UM", U""},
+      {U"U12q34", U"q34"}, {U"U12<34", U"<34"},       {U"U1MU2M3", U"3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(kept_keys(c.stream), c.kept);
+  EXPECT_EQ(command_for(Key{Key::Kind::unread_report}, false).kind, Kind::none);
 }
 
 Move after(const std::vector<Direction>& moves, const Move& start = {1, 2, 2, 2}) {
