@@ -1,9 +1,5 @@
-// The builder's command line: the command, its files and its numbers, each
-// number read whole and within its range.
-//
-// usage: kanji_duel_book_builder build --journal FILE --out FILE [--threads N] [--table-mib M]
-//                                      [--tables PREFIX [--checkpoint-seconds S]] [--root HEX]
-//        kanji_duel_book_builder check --book FILE [--sample N] [--seed S] [--threads N]
+// The builder's command line (kUsage): the command, its files and its
+// numbers, each number read whole and within its range.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +14,7 @@ namespace kanji::book_builder {
 inline constexpr int kCheckpointEvery = 15 * 60;
 inline constexpr int kMostThreads = 256;
 
+// What a usage error is followed by.
 inline constexpr char kUsage[] =
     "usage: kanji_duel_book_builder build --journal FILE --out FILE [--threads N] [--table-mib M]\n"
     "                                     [--tables PREFIX [--checkpoint-seconds S]] [--root HEX]\n"
