@@ -42,17 +42,6 @@ std::uint64_t key_of(std::uint64_t word) { return word & kKeyMask; }
 int segment_of_word(std::uint64_t word) { return static_cast<int>(word >> kSegmentShift & kSixBits); }
 std::size_t answer_count_of(std::uint64_t word) { return static_cast<std::size_t>(word >> kAnswersShift & kSixBits); }
 
-// The quarter turns that take `drawn` to its canonical key.
-int turns_to_key(std::uint64_t drawn, std::uint64_t key) {
-  for (int turns = 0; turns < kTurns; ++turns) {
-    if (rotate(drawn, turns) == key) return turns;
-  }
-  return 0;
-}
-
-int turn_segment(int segment, int turns) { return lowest_bit(rotate(segment_bit(segment), turns)); }
-int turn_back(int segment, int turns) { return turn_segment(segment, (kTurns - turns) % kTurns); }
-
 // What is wrong with one entry, or nothing.
 const char* entry_fault(std::uint64_t word) {
   const std::uint64_t key = key_of(word);

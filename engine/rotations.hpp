@@ -71,6 +71,22 @@ constexpr std::uint64_t canonical_key(std::uint64_t set) {
   return key;
 }
 
+// The segment turned `turns` quarter turns clockwise, and turned back.
+constexpr int turn_segment(int segment, int turns) {
+  for (int t = 0; t < turns; ++t) segment = turn_segment_clockwise(segment);
+  return segment;
+}
+constexpr int turn_back(int segment, int turns) { return turn_segment(segment, (kTurns - turns) % kTurns); }
+
+// The quarter turns that take `set` to `key`, one of its four turns (its
+// canonical key, as a rule); 0 when `key` is none of them.
+constexpr int turns_to_key(std::uint64_t set, std::uint64_t key) {
+  for (int turns = 0; turns < kTurns; ++turns) {
+    if (rotate(set, turns) == key) return turns;
+  }
+  return 0;
+}
+
 // A set in all four turns at once, index = quarter turns. A turn is a
 // permutation, so adding a stroke to each copy is one OR each: the search
 // keeps a position's four copies and gets each next key without the tables.
@@ -129,6 +145,18 @@ static_assert(turn_segment_clockwise(horizontal_segment(0, 0)) == vertical_segme
 static_assert(turn_segment_clockwise(vertical_segment(0, 0)) == horizontal_segment(3, 0));
 static_assert(canonical_key(turned_with(turned_sets(kPlacedPatterns[5]), 39)) ==
               canonical_key(kPlacedPatterns[5] | segment_bit(39)));
+constexpr bool turning_back_undoes_turning() {
+  for (int turns = 0; turns < kTurns; ++turns) {
+    for (int segment = 0; segment < kSegmentCount; ++segment) {
+      if (segment_bit(turn_segment(segment, turns)) != rotate(segment_bit(segment), turns)) return false;
+      if (turn_back(turn_segment(segment, turns), turns) != segment) return false;
+    }
+  }
+  return turns_to_key(rotate(kPlacedPatterns[5], 3), kPlacedPatterns[5]) == 1;
+}
+
+static_assert(turning_back_undoes_turning(),
+              "a segment turned and turned back must be itself, and turned as its set is turned");
 static_assert(rotations_permute_segments_and_patterns(),
               "a quarter turn must permute the segments and take every placed pattern to a placed pattern");
 
