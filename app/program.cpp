@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "app/analysis.hpp"
+#include "game/game_text.hpp"
+#include "io/argument_quoting.hpp"
 #include "console/computer_player.hpp"
 #include "app/options.hpp"
 #include "console/rules_screen.hpp"
@@ -120,6 +122,28 @@ int usage_error(const std::string& error) {
   return kExitUsage;
 }
 
+// An argument as a shell reads it back: bare when it holds only characters
+// that mean nothing to a shell, otherwise quoted as messages quote it.
+std::string shell_word(std::string_view argument) {
+  for (const char c : argument) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       std::string_view("-_=.,:/+").find(c) != std::string_view::npos;
+    if (!plain) return quote_argument(argument);
+  }
+  return std::string(argument);
+}
+
+// After a game left unfinished, the game so far and the command that goes on
+// with it, the options that shaped it included:
+// "kanji-duel: the game so far: 1121-0010; to go on: kanji-duel --interactive --load=1121-0010".
+void tell_the_game_left(const Match& match, const Options& options) {
+  if (match.stroke_count() == 0 || match.over()) return;
+  const std::string text = write_game_text(match);
+  std::string command = "kanji-duel --interactive " + shell_word("--load=" + text);
+  for (const std::string& option : options.game_options) command += " " + shell_word(option);
+  write_error_line(std::string(kErrorPrefix) + "the game so far: " + text + "; to go on: " + command);
+}
+
 // The full-screen board. Its terminal is put back before anything here
 // runs again, so an error told here stays on the normal screen.
 int play_full_screen(const Options& options) {
@@ -137,6 +161,8 @@ int play_full_screen(const Options& options) {
         computer_settings(options));
   }
   if (options.language_given) settings.language = options.language;
+  settings.game = options.load;
+  settings.on_leaving = [&options](const Match& match) { tell_the_game_left(match, options); };
   try {
     return run_full_screen(settings);
   } catch (const IoFailure&) {

@@ -2,8 +2,10 @@
 // the command line hands over to.
 #pragma once
 
+#include <functional>
 #include <optional>
 
+#include "game/match.hpp"
 #include "game/session.hpp"
 #include "texts/rules_texts.hpp"
 
@@ -12,6 +14,11 @@ namespace kanji {
 struct FullScreenSettings {
   Seats seats;
   std::optional<Language> language;  // nothing: Japanese where the terminal shows it
+  std::optional<Match> game;         // the game to go on with; nothing: an empty board
+  // Told the game on the board when the player leaves it (q, the end of
+  // input, an ending signal), once the terminal is put back and before a
+  // signal ends the program.
+  std::function<void(const Match&)> on_leaving;
 };
 
 // True when this build has the full screen: it needs curses, which the

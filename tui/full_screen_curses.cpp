@@ -65,6 +65,7 @@ int run_full_screen(const FullScreenSettings& settings) {
   catch_ending_signals();
   const Look look = look_of_terminal(settings.language);
   FullScreenGame game(settings.seats);
+  if (settings.game) game.load(*settings.game);
   std::optional<ComputerTurn> turn;
   if (game.seats().any_computer()) turn.emplace();
   int signal = 0;
@@ -74,6 +75,7 @@ int run_full_screen(const FullScreenSettings& settings) {
     // The search stops before the terminal is put back.
     turn.reset();
   }
+  if (settings.on_leaving) settings.on_leaving(game.match());
   return signal != 0 ? end_by_signal(signal) : 0;
 }
 
