@@ -31,17 +31,23 @@ constexpr std::string_view kVersionLine = "kanji-duel " KANJI_DUEL_VERSION;
 constexpr std::string_view kTryHelp = "Try 'kanji-duel --help' for more information.";
 
 // One line for every option; the manual page explains the rules.
-constexpr std::array<std::string_view, 25> kUsage = {
+constexpr std::array<std::string_view, 33> kUsage = {
     "Usage: kanji-duel [OPTION]...",
+    "  or:  kanji-duel --interactive [--load=GAME] [OPTION]...",
     "  or:  kanji-duel --analyse [OPTION]... < STROKES",
+    "  or:  kanji-duel --analyse --load=GAME [OPTION]...",
     "Two players at one keyboard take turns drawing strokes on a 5 x 5 grid of",
     "dots; whoever completes the kanji for mountain or for below wins.",
     "",
     "  -h, --help           show this help and exit",
     "  -V, --version        show the version and exit",
-    "  -i, --interactive    play full-screen: arrow keys or mouse, u undo, q quit",
+    "  -i, --interactive    play full-screen: arrow keys or mouse, u undo, r redo,",
+    "                       n new game, ? rules and keys, q quit",
+    "      --load=GAME      start from GAME, the strokes as the page writes them",
+    "                       (1121-0010-2122), with --interactive or --analyse",
     "      --encoding=ENC   Japanese text bytes: shift_jis (default), utf-8 or auto",
-    "      --lang=LANG      language of the rules screen: ja (default) or en",
+    "      --lang=LANG      ja (default) or en: the rules screen's language, and",
+    "                       with --interactive every text of the full screen",
     "      --computer=WHO   the computer plays player 1, 2, or both (one game)",
     "      --level=LEVEL    the computer's play: easy, medium or hard (default)",
     "      --think=SECONDS  the computer's thinking time per stroke (default 1)",
@@ -51,6 +57,8 @@ constexpr std::array<std::string_view, 25> kUsage = {
     "                       for the player to move and the engine's stroke",
     "",
     "The computer's value is win or loss only where it is proved, else unknown.",
+    "Leaving an unfinished game on the full screen writes it on standard error",
+    "with the command that goes on with it.",
     "",
     "With --encoding=auto the texts are UTF-8 when the locale's character set",
     "(LC_ALL, LC_CTYPE, LANG) is UTF-8, and Shift_JIS otherwise. ENC may also be",
