@@ -31,7 +31,7 @@ constexpr std::string_view kVersionLine = "kanji-duel " KANJI_DUEL_VERSION;
 constexpr std::string_view kTryHelp = "Try 'kanji-duel --help' for more information.";
 
 // One line for every option; the manual page explains the rules.
-constexpr std::array<std::string_view, 33> kUsage = {
+constexpr std::array<std::string_view, 34> kUsage = {
     "Usage: kanji-duel [OPTION]...",
     "  or:  kanji-duel --interactive [--load=GAME] [OPTION]...",
     "  or:  kanji-duel --analyse [OPTION]... < STROKES",
@@ -46,8 +46,9 @@ constexpr std::array<std::string_view, 33> kUsage = {
     "      --load=GAME      start from GAME, the strokes as the page writes them",
     "                       (1121-0010-2122), with --interactive or --analyse",
     "      --encoding=ENC   Japanese text bytes: shift_jis (default), utf-8 or auto",
-    "      --lang=LANG      ja (default) or en: the rules screen's language, and",
+    "      --lang=LANG      ja or en: the rules screen's language (default ja);",
     "                       with --interactive every text of the full screen",
+    "                       (default: as the locale allows)",
     "      --computer=WHO   the computer plays player 1, 2, or both (one game)",
     "      --level=LEVEL    the computer's play: easy, medium or hard (default)",
     "      --think=SECONDS  the computer's thinking time per stroke (default 1)",
