@@ -645,6 +645,8 @@ def load_and_the_game_left(terminal, program):
     game.wait("against the computer, from a loaded stroke: it answers",
               lambda: game.screen()[MESSAGE_ROW].startswith("Player 2 drew"))
     answer = "%s%s%s%s" % tuple(game.last_screen[MESSAGE_ROW].split()[3:7])
+    game.wait("after the computer's answer the cursor shows again, on your stroke",
+              lambda: reversed_cells(game, (1, 1, 2, 1)))
     os.kill(game.pid(), 15)
     game.wait_exit(128 + 15, "SIGTERM in a game in progress")
     line = game_left_line("1121-" + answer, " --computer=2 --level=easy --think=0.5 --lang=en")
