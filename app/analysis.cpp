@@ -61,20 +61,28 @@ std::string shown_word(const Token& token) {
   return shown;
 }
 
+int write_verdict(const Options& options, const Match& match) {
+  Computer computer(computer_settings(options));
+  const EngineChoice choice = computer.choose(match);
+  write_line(std::string(value_name(choice.value)) + ' ' + move_text(choice.stroke));
+  return kExitPlayed;
+}
+
 }  // namespace
 
 int run_analysis(const Options& options) {
+  if (options.load) {
+    // The text reads a game that ends in a win as it does any other: here
+    // it is told as the same game from standard input is.
+    if (options.load->over()) return refuse_stroke(options.load->stroke_count(), refusal(Verdict::won));
+    return write_verdict(options, *options.load);
+  }
   Match match;
   for (int number = 1;; ++number) {
     std::int32_t coordinates[kNumbersPerStroke] = {};
     for (int i = 0; i < kNumbersPerStroke; ++i) {
       const std::optional<Token> word = read_token(standard_input());
-      if (!word && i == 0) {
-        Computer computer(computer_settings(options));
-        const EngineChoice choice = computer.choose(match);
-        write_line(std::string(value_name(choice.value)) + ' ' + move_text(choice.stroke));
-        return kExitPlayed;
-      }
+      if (!word && i == 0) return write_verdict(options, match);
       if (!word) return refuse_stroke(number, "the input ends inside the stroke");
       if (!begins_with_number(word->head)) return refuse_stroke(number, shown_word(*word) + " is not a number");
       coordinates[i] = to_coordinate(word->head);

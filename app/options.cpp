@@ -6,14 +6,16 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "game/game_text.hpp"
 #include "game/setting_values.hpp"
 #include "io/argument_quoting.hpp"
+#include "texts/words.hpp"
 
 namespace kanji {
 
 namespace {
 
-enum class OptionId { help, version, encoding, lang, computer, level, think, seed, nodes, analyse, interactive };
+enum class OptionId { help, version, encoding, lang, computer, level, think, seed, nodes, analyse, interactive, load };
 
 // An option the program takes, as the command line may name it.
 struct KnownOption {
@@ -24,7 +26,7 @@ struct KnownOption {
   OptionId id;
 };
 
-constexpr std::array<KnownOption, 11> kKnownOptions = {{
+constexpr std::array<KnownOption, 12> kKnownOptions = {{
     {"help", 'h', false, false, OptionId::help},
     {"version", 'V', false, false, OptionId::version},
     {"encoding", '\0', true, false, OptionId::encoding},
@@ -36,6 +38,7 @@ constexpr std::array<KnownOption, 11> kKnownOptions = {{
     {"nodes", '\0', true, true, OptionId::nodes},
     {"analyse", '\0', false, false, OptionId::analyse},
     {"interactive", 'i', false, false, OptionId::interactive},
+    {"load", '\0', true, false, OptionId::load},
 }};
 
 // A group of short options ("-hV") is read letter by letter, so a short
@@ -131,6 +134,36 @@ std::string level_choices() {
   return list;
 }
 
+// Why a stroke of a game text is refused, in the page's words.
+std::string_view fault_words(GameTextFault fault) {
+  switch (fault) {
+    case GameTextFault::not_four_digits:
+      return kEnglishWords.not_four_digits;
+    case GameTextFault::off_grid:
+      return kEnglishWords.leaves_the_grid;
+    case GameTextFault::not_neighbours:
+      return kEnglishWords.joins_no_neighbours;
+    case GameTextFault::already_drawn:
+      return kEnglishWords.is_drawn_already;
+    case GameTextFault::after_the_win:
+      return kEnglishWords.after_the_win;
+  }
+  return kEnglishWords.not_four_digits;
+}
+
+// Reads the game of --load, or says which stroke is bad and why:
+// "stroke 2, '0020', does not join two neighbouring dots".
+std::string read_load(std::string_view value, const KnownOption& known, Options& options) {
+  GameTextRead read = read_game_text(value);
+  if (read.match) {
+    options.load = std::move(read.match);
+    return {};
+  }
+  return "invalid game " + quote_argument(value) + " for " + quote_argument("--" + std::string(known.name)) +
+         ": stroke " + std::to_string(read.error.stroke) + ", " + quote_argument(read.error.text) + ", " +
+         std::string(fault_words(read.error.fault));
+}
+
 // Applies one option; gives an error for a value it does not take.
 std::string apply(const KnownOption& known, std::string_view value, Options& options) {
   switch (known.id) {
@@ -186,8 +219,31 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
     case OptionId::interactive:
       options.interactive = true;
       return {};
+    case OptionId::load:
+      return read_load(value, known, options);
   }
   return {};
+}
+
+// The options that shape a game, which the command that carries it on repeats.
+bool carries_over(OptionId id) {
+  switch (id) {
+    case OptionId::encoding:
+    case OptionId::lang:
+    case OptionId::computer:
+    case OptionId::level:
+    case OptionId::think:
+    case OptionId::seed:
+    case OptionId::nodes:
+      return true;
+    case OptionId::help:
+    case OptionId::version:
+    case OptionId::analyse:
+    case OptionId::interactive:
+    case OptionId::load:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -249,10 +305,16 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     if (!result.error.empty()) return result;
     if (result.options.help || result.options.version) return result;
     if (known->needs_computer && computer_option == nullptr) computer_option = known;
+    if (carries_over(known->id)) result.options.game_options.push_back(full_name + "=" + std::string(value));
   }
   if (result.options.interactive && result.options.analyse) {
     result.error =
         "options " + quote_argument("--interactive") + " and " + quote_argument("--analyse") + " cannot be combined";
+    return result;
+  }
+  if (result.options.load && !result.options.interactive && !result.options.analyse) {
+    result.error = "option " + quote_argument("--load") + " needs " + quote_argument("--interactive") + " or " +
+                   quote_argument("--analyse");
     return result;
   }
   if (computer_option != nullptr && result.options.computer == ComputerSeat::none && !result.options.analyse) {

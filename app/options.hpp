@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "texts/rules_texts.hpp"
 #include "engine/engine.hpp"
 #include "game/computer.hpp"
+#include "game/match.hpp"
 
 namespace kanji {
 
@@ -33,6 +35,11 @@ struct Options {
   std::optional<std::uint64_t> nodes;  // the hard level's search budget per stroke; none: the clock decides
   bool analyse = false;
   bool interactive = false;  // the full-screen board instead of the line dialogue
+  std::optional<Match> load;  // --load: the game to start from, for --interactive or --analyse
+  // The options given that shape the game (seats, level, language...), each
+  // as "--name=value" with its full name, for the command that carries a
+  // game on; --load, --interactive, --analyse, --help and --version are not among them.
+  std::vector<std::string> game_options;
 };
 
 // The options, or what was wrong with the command line: `error` is empty
@@ -47,7 +54,9 @@ struct CommandLine {
 // repeated option counts as given last. The computer's own options
 // (--level, --think, --seed, --nodes) are an error unless --computer or
 // --analyse is given too, before or after them; --interactive and --analyse
-// exclude each other.
+// exclude each other. --load needs one of them; its game is read as the
+// page reads a game (read_game_text), and a bad one is an error that names
+// its first bad stroke and why.
 CommandLine parse_command_line(int argc, const char* const* argv);
 
 // The computer's level, thinking budget and seed as the options give them;

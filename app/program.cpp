@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "app/analysis.hpp"
+#include "game/game_text.hpp"
+#include "io/argument_quoting.hpp"
 #include "console/computer_player.hpp"
 #include "app/options.hpp"
 #include "console/rules_screen.hpp"
@@ -29,17 +31,24 @@ constexpr std::string_view kVersionLine = "kanji-duel " KANJI_DUEL_VERSION;
 constexpr std::string_view kTryHelp = "Try 'kanji-duel --help' for more information.";
 
 // One line for every option; the manual page explains the rules.
-constexpr std::array<std::string_view, 25> kUsage = {
+constexpr std::array<std::string_view, 34> kUsage = {
     "Usage: kanji-duel [OPTION]...",
+    "  or:  kanji-duel --interactive [--load=GAME] [OPTION]...",
     "  or:  kanji-duel --analyse [OPTION]... < STROKES",
+    "  or:  kanji-duel --analyse --load=GAME [OPTION]...",
     "Two players at one keyboard take turns drawing strokes on a 5 x 5 grid of",
     "dots; whoever completes the kanji for mountain or for below wins.",
     "",
     "  -h, --help           show this help and exit",
     "  -V, --version        show the version and exit",
-    "  -i, --interactive    play full-screen: arrow keys or mouse, u undo, q quit",
+    "  -i, --interactive    play full-screen: arrow keys or mouse, u undo, r redo,",
+    "                       n new game, ? rules and keys, q quit",
+    "      --load=GAME      start from GAME, the strokes as the page writes them",
+    "                       (1121-0010-2122), with --interactive or --analyse",
     "      --encoding=ENC   Japanese text bytes: shift_jis (default), utf-8 or auto",
-    "      --lang=LANG      language of the rules screen: ja (default) or en",
+    "      --lang=LANG      ja or en: the rules screen's language (default ja);",
+    "                       with --interactive every text of the full screen",
+    "                       (default: as the locale allows)",
     "      --computer=WHO   the computer plays player 1, 2, or both (one game)",
     "      --level=LEVEL    the computer's play: easy, medium or hard (default)",
     "      --think=SECONDS  the computer's thinking time per stroke (default 1)",
@@ -49,6 +58,8 @@ constexpr std::array<std::string_view, 25> kUsage = {
     "                       for the player to move and the engine's stroke",
     "",
     "The computer's value is win or loss only where it is proved, else unknown.",
+    "Leaving an unfinished game on the full screen writes it on standard error",
+    "with the command that goes on with it.",
     "",
     "With --encoding=auto the texts are UTF-8 when the locale's character set",
     "(LC_ALL, LC_CTYPE, LANG) is UTF-8, and Shift_JIS otherwise. ENC may also be",
@@ -120,6 +131,28 @@ int usage_error(const std::string& error) {
   return kExitUsage;
 }
 
+// An argument as a shell reads it back: bare when it holds only characters
+// that mean nothing to a shell, otherwise quoted as messages quote it.
+std::string shell_word(std::string_view argument) {
+  for (const char c : argument) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       std::string_view("-_=.,:/+").find(c) != std::string_view::npos;
+    if (!plain) return quote_argument(argument);
+  }
+  return std::string(argument);
+}
+
+// After a game left unfinished, the game so far and the command that goes on
+// with it, the options that shaped it included:
+// "kanji-duel: the game so far: 1121-0010; to go on: kanji-duel --interactive --load=1121-0010".
+void tell_the_game_left(const Match& match, const Options& options) {
+  if (match.stroke_count() == 0 || match.over()) return;
+  const std::string text = write_game_text(match);
+  std::string command = "kanji-duel --interactive " + shell_word("--load=" + text);
+  for (const std::string& option : options.game_options) command += " " + shell_word(option);
+  write_error_line(std::string(kErrorPrefix) + "the game so far: " + text + "; to go on: " + command);
+}
+
 // The full-screen board. Its terminal is put back before anything here
 // runs again, so an error told here stays on the normal screen.
 int play_full_screen(const Options& options) {
@@ -138,6 +171,8 @@ int play_full_screen(const Options& options) {
   }
   if (options.language_given) settings.language = options.language;
   settings.message_prefix = kErrorPrefix;
+  settings.game = options.load;
+  settings.on_leaving = [&options](const Match& match) { tell_the_game_left(match, options); };
   try {
     return run_full_screen(settings);
   } catch (const TerminalRefused& refused) {

@@ -100,6 +100,12 @@ struct Words {
   std::string_view shape_label;
   std::string_view example_label;
   std::string_view close_rules;
+  std::string_view you_win;
+  std::string_view computer_wins;
+  std::string_view new_game_question;
+  std::string_view game_goes_on;
+  std::string_view rules_input;
+  std::string_view rules_keys;
 };
 
 inline constexpr Words kEnglishWords{
@@ -186,6 +192,12 @@ inline constexpr Words kEnglishWords{
     "{} {}",
     "The stroke {}",
     "Close the rules",
+    "You win with {}",
+    "The computer wins with {}",
+    "The game is not over: start a new one? y: yes, any other key: no",
+    "The game goes on",
+    "Here, move the cursor with the arrow keys or h j k l and draw its stroke with Space or Enter; or click between two neighbouring dots; or type the four numbers of the stroke: x and y of one end, then x and y of the other.",
+    "u takes a stroke back, r puts it back, n starts a new game, ? shows these rules and q ends the game.",
 };
 
 inline constexpr Words kJapaneseWords{
@@ -272,10 +284,16 @@ inline constexpr Words kJapaneseWords{
     japanese_words::kShapeLabel,
     japanese_words::kExampleLabel,
     japanese_words::kCloseRules,
+    japanese_words::kYouWin,
+    japanese_words::kComputerWins,
+    japanese_words::kNewGameQuestion,
+    japanese_words::kGameGoesOn,
+    japanese_words::kRulesInput,
+    japanese_words::kRulesKeys,
 };
 
 // Each word's key, as the page names it, and where it stands in Words.
-inline constexpr std::array<std::pair<std::string_view, std::string_view Words::*>, 83> kWordKeys = {{
+inline constexpr std::array<std::pair<std::string_view, std::string_view Words::*>, 89> kWordKeys = {{
     {"playerOne", &Words::player_one},
     {"playerTwo", &Words::player_two},
     {"you", &Words::you},
@@ -359,6 +377,12 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view Words::
     {"shapeLabel", &Words::shape_label},
     {"exampleLabel", &Words::example_label},
     {"closeRules", &Words::close_rules},
+    {"youWin", &Words::you_win},
+    {"computerWins", &Words::computer_wins},
+    {"newGameQuestion", &Words::new_game_question},
+    {"gameGoesOn", &Words::game_goes_on},
+    {"rulesInput", &Words::rules_input},
+    {"rulesKeys", &Words::rules_keys},
 }};
 static_assert(sizeof(Words) == kWordKeys.size() * sizeof(std::string_view), "every word has its key");
 

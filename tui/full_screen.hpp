@@ -2,10 +2,12 @@
 // the command line hands over to.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "game/match.hpp"
 #include "game/session.hpp"
 #include "texts/rules_texts.hpp"
 
@@ -15,6 +17,11 @@ struct FullScreenSettings {
   Seats seats;
   std::optional<Language> language;  // nothing: the locale's language, Japanese where the terminal shows it
   std::string_view message_prefix;   // what begins a line on standard error: the program's name and ": "
+  std::optional<Match> game;         // the game to go on with; nothing: an empty board
+  // Told the game on the board when the player leaves it (q, the end of
+  // input, an ending signal), once the terminal is put back and before a
+  // signal ends the program.
+  std::function<void(const Match&)> on_leaving;
 };
 
 // Thrown, before the terminal is touched, when curses cannot drive it full

@@ -78,6 +78,7 @@ int run_full_screen(const FullScreenSettings& settings) {
   const LanguageChoice language = choose_language(settings.language, charset, locale_language());
   const Look look = look_of_terminal(language.language, charset);
   FullScreenGame game(settings.seats);
+  if (settings.game) game.load(*settings.game);
   std::optional<ComputerTurn> turn;
   if (game.seats().any_computer()) turn.emplace();
   int signal = 0;
@@ -88,6 +89,7 @@ int run_full_screen(const FullScreenSettings& settings) {
     turn.reset();
   }
   if (!language.notice.empty()) write_error_line(std::string(settings.message_prefix) + language.notice);
+  if (settings.on_leaving) settings.on_leaving(game.match());
   return signal != 0 ? end_by_signal(signal) : 0;
 }
 

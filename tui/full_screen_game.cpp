@@ -3,14 +3,34 @@
 
 namespace kanji {
 
+namespace {
+
+// No key at all, or the window's change: nothing the player chose to do.
+bool is_no_action(const Command& command) {
+  return command.kind == Command::Kind::none || command.kind == Command::Kind::redraw;
+}
+
+}  // namespace
+
 void FullScreenGame::apply(const Command& command, std::optional<ScreenPoint> frame, int rules_pages) {
   if (command.kind != Command::Kind::none) just_typed_ = false;
+  if (is_no_action(command)) return;
+  if (!frame && !rules_page_ && command.kind != Command::Kind::quit && command.kind != Command::Kind::rules) return;
+  if (question_ == Question::new_game) {
+    question_ = Question::kept_game;
+    if (command.kind == Command::Kind::yes) {
+      question_ = Question::none;
+      session_.new_game();
+      typed_.clear();
+    }
+    return;
+  }
+  question_ = Question::none;
   if (command.kind == Command::Kind::quit) {
     quit_ = true;
     return;
   }
   if (rules_page_) {
-    if (command.kind == Command::Kind::none || command.kind == Command::Kind::redraw) return;
     if (++*rules_page_ >= rules_pages) rules_page_.reset();
     return;
   }
@@ -20,6 +40,7 @@ void FullScreenGame::apply(const Command& command, std::optional<ScreenPoint> fr
     case Command::Kind::redraw:
     case Command::Kind::quit:
     case Command::Kind::separator:
+    case Command::Kind::yes:
       return;
     case Command::Kind::move_cursor:
       cursor_.move(command.direction);
@@ -56,6 +77,10 @@ void FullScreenGame::apply(const Command& command, std::optional<ScreenPoint> fr
       session_.redo();
       return;
     case Command::Kind::new_game:
+      if (session_.in_progress()) {
+        question_ = Question::new_game;
+        return;
+      }
       session_.new_game();
       typed_.clear();
       return;
@@ -72,6 +97,13 @@ void FullScreenGame::attempt(const Move& move) {
 
 void FullScreenGame::computer_drew(std::uint64_t generation, const Move& stroke) {
   session_.computer_drew(generation, stroke);
+  // The computer's winning stroke leaves no game in progress to ask about.
+  if (question_ == Question::new_game && !session_.in_progress()) question_ = Question::none;
+}
+
+void FullScreenGame::load(const Match& match) {
+  session_.load(match);
+  if (match.stroke_count() > 0) cursor_.place_on(match.stroke(match.stroke_count() - 1).stroke);
 }
 
 }  // namespace kanji

@@ -18,6 +18,14 @@ namespace kanji {
 // The numbers of a stroke typed so far, before the fourth draws it.
 inline constexpr int kTypedNumbers = 4;
 
+// What the message line asks or answers in place of the session's last
+// event: a new game asked for in the middle of one.
+enum class Question {
+  none,
+  new_game,   // y starts a new game, any other key keeps this one
+  kept_game,  // the answer was no: the game goes on
+};
+
 class FullScreenGame {
  public:
   explicit FullScreenGame(const Seats& seats) : session_(seats) {}
@@ -26,8 +34,14 @@ class FullScreenGame {
   // (nothing when the window is too small), for clicks; `rules_pages` is how
   // many pages the rules take in the window. While the rules are shown,
   // every command but quit turns the page, and the last page goes back to
-  // the board.
+  // the board. While the window is too small for the board only quit and
+  // the rules act, so that nothing happens unseen. A new game asked for
+  // while a game is in progress is asked about first, and the next command
+  // is the answer: yes starts it, anything else keeps the game.
   void apply(const Command& command, std::optional<ScreenPoint> frame, int rules_pages);
+
+  // Starts from a game read from text (--load).
+  void load(const Match& match);
 
   // Hands the computer's stroke back to the session (session().computer_request()).
   void computer_drew(std::uint64_t generation, const Move& stroke);
@@ -44,6 +58,7 @@ class FullScreenGame {
   bool typing() const { return !typed_.empty() || just_typed_; }
   // What the message line tells: the last thing that happened.
   const Event& notice() const { return session_.last_event(); }
+  Question question() const { return question_; }
   bool showing_rules() const { return rules_page_.has_value(); }
   int rules_page() const { return rules_page_.value_or(0); }
 
@@ -54,6 +69,7 @@ class FullScreenGame {
   Cursor cursor_;
   std::vector<int> typed_;
   std::optional<int> rules_page_;
+  Question question_ = Question::none;
   bool just_typed_ = false;
   bool quit_ = false;
 };

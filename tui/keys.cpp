@@ -39,6 +39,8 @@ Command of_character(char32_t c, bool typing) {
       return {Command::Kind::redo};
     case U'n':
       return {Command::Kind::new_game};
+    case U'y':
+      return {Command::Kind::yes};
     case U'?':
       return {Command::Kind::rules};
     case U'q':

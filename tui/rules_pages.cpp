@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/geometry.hpp"
+#include "texts/words.hpp"
 #include "tui/screen_text.hpp"
 
 namespace kanji {
@@ -27,34 +28,56 @@ std::vector<std::u32string> example_grid() {
   return lines;
 }
 
-void add_wrapped(std::vector<std::u32string>& lines, std::string_view text, int width) {
-  for (std::u32string& line : wrap_to_width(decode_utf8(text), width)) lines.push_back(std::move(line));
+// A part of the rules that stays on one page when it can: a wrapped text,
+// a figure, or an empty line between them.
+using RulesBlock = std::vector<std::u32string>;
+
+RulesBlock wrapped(std::string_view text, int width) { return wrap_to_width(decode_utf8(text), width); }
+
+std::vector<RulesBlock> rules_blocks(Language language, int width) {
+  const RulesTexts& texts = rules_texts(language, TextEncoding::utf8);
+  const Words& words = words_for(language);
+  std::vector<RulesBlock> blocks;
+  for (const std::string_view text :
+       {texts.heading, texts.game_intro, texts.drawing, words.rules_input, words.rules_keys, texts.example}) {
+    blocks.push_back(wrapped(text, width));
+  }
+  blocks.emplace_back(1);
+  blocks.push_back(example_grid());
+  blocks.emplace_back(1);
+  blocks.push_back(wrapped(texts.winning, width));
+  blocks.push_back(wrapped(texts.rotation, width));
+  blocks.emplace_back(1);
+  RulesBlock& picture = blocks.emplace_back();
+  for (const std::string_view line : kShapePicture) picture.push_back(decode_utf8(line));
+  return blocks;
 }
+
+bool is_empty_line(const RulesBlock& block) { return block.size() == 1 && block[0].empty(); }
 
 }  // namespace
 
 std::vector<std::u32string> rules_lines(Language language, int width) {
-  const RulesTexts& texts = rules_texts(language, TextEncoding::utf8);
   std::vector<std::u32string> lines;
-  for (const std::string_view text :
-       {texts.heading, texts.game_intro, texts.drawing, texts.input_order, texts.input_separator, texts.example}) {
-    add_wrapped(lines, text, width);
+  for (RulesBlock& block : rules_blocks(language, width)) {
+    for (std::u32string& line : block) lines.push_back(std::move(line));
   }
-  lines.emplace_back();
-  for (std::u32string& line : example_grid()) lines.push_back(std::move(line));
-  lines.emplace_back();
-  add_wrapped(lines, texts.winning, width);
-  add_wrapped(lines, texts.rotation, width);
-  lines.emplace_back();
-  for (const std::string_view line : kShapePicture) lines.push_back(decode_utf8(line));
   return lines;
 }
 
 std::vector<std::vector<std::u32string>> rules_pages(Language language, int width, int height) {
+  const auto page_height = static_cast<std::size_t>(height);
   std::vector<std::vector<std::u32string>> pages(1);
-  for (std::u32string& line : rules_lines(language, width)) {
-    if (static_cast<int>(pages.back().size()) == height) pages.emplace_back();
-    pages.back().push_back(std::move(line));
+  for (RulesBlock& block : rules_blocks(language, width)) {
+    std::vector<std::u32string>* page = &pages.back();
+    if (!page->empty() && page->size() + block.size() > page_height && block.size() <= page_height) {
+      if (is_empty_line(block)) continue;
+      page = &pages.emplace_back();
+    }
+    for (std::u32string& line : block) {
+      if (page->size() == page_height) page = &pages.emplace_back();
+      page->push_back(std::move(line));
+    }
   }
   return pages;
 }

@@ -58,13 +58,22 @@ std::string seconds_text(std::chrono::nanoseconds time) {
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
+// The winner as the player sees it: against the computer, "You win with 山"
+// or "The computer wins with 下"; otherwise the player by number.
+std::string winner_line(const Win& win, const Seats& seats, const Words& words) {
+  const std::optional<Player> person = seats.lone_person();
+  if (!person) return fill(words.wins, {name_of(win.winner, words)});
+  const std::string_view kanji = win.kanji == Kanji::mountain ? words.mountain : words.below;
+  return fill(win.winner == *person ? words.you_win : words.computer_wins, {kanji});
+}
+
 std::string status_line(const FullScreenGame& game, const Look& look, std::optional<std::chrono::nanoseconds> thinking) {
   const Words& words = *look.words;
   const Seats& seats = game.seats();
   const Match& match = game.match();
   std::string status;
   if (const std::optional<Win>& win = match.win()) {
-    status = fill(words.wins, {name_of(win->winner, words)});
+    status = winner_line(*win, seats, words);
   } else if (thinking && game.session().computer_to_move()) {
     const std::u32string_view spinner = look.glyphs->spinner;
     const auto frame = static_cast<std::size_t>(*thinking / kSpinnerFrame) % spinner.size();
@@ -88,6 +97,14 @@ std::string status_line(const FullScreenGame& game, const Look& look, std::optio
 }
 
 std::string message_line(const FullScreenGame& game, const Words& words) {
+  switch (game.question()) {
+    case Question::new_game:
+      return std::string(words.new_game_question);
+    case Question::kept_game:
+      return std::string(words.game_goes_on);
+    case Question::none:
+      break;
+  }
   const Event& notice = game.notice();
   // After the win, the keys that go on, unless the last key was refused.
   const bool refused = notice.kind == Event::Kind::refused || notice.kind == Event::Kind::nothing_to_redo ||
@@ -238,13 +255,14 @@ int rules_page_count(Language language, int rows, int columns) {
 
 Screen build_screen(const FullScreenGame& game, const Look& look, int rows, int columns,
                     std::optional<std::chrono::nanoseconds> thinking) {
+  // The rules are paged to any window, so they show in a small one too.
+  if (game.showing_rules() && rows > 0 && columns > 0) return rules_screen(game, look, rows, columns);
   const std::optional<ScreenPoint> origin = frame_origin(rows, columns);
   if (!origin) {
     Screen screen(rows, columns);
     screen.write(0, 0, decode_utf8(look.words->too_small));
     return screen;
   }
-  if (game.showing_rules()) return rules_screen(game, look, rows, columns);
   Screen screen(rows, columns);
   screen.write(origin->row + kStatusRow, origin->column, decode_utf8(status_line(game, look, thinking)), Ink::normal,
                kBold);

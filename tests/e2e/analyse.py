@@ -70,11 +70,11 @@ def main():
     failures = []
     checks = []
 
-    def answer(name, strokes, want_value, allowed, extra=()):
+    def answer(name, strokes, want_value, allowed, extra=(), stdin=None):
         """The one line for `strokes`: the value, and a stroke among `allowed`
         (None: any legal undrawn stroke). Gives the stroke, or None when the
-        line is wrong."""
-        status, out, err = run(program, text(strokes), list(extra))
+        line is wrong. The strokes are standard input unless `stdin` is given."""
+        status, out, err = run(program, text(strokes) if stdin is None else stdin, list(extra))
         words = out.decode("ascii", "replace").rstrip("\r\n").split(" ")
         problem = None
         if status != 0 or err:
@@ -98,10 +98,10 @@ def main():
             return None
         return stroke
 
-    def refused(name, stdin, message):
-        status, out, err = run(program, stdin, [])
-        want = ("kanji-duel: " + message).encode("ascii") + newline
-        ok = status == 1 and out == b"" and err == want
+    def refused(name, stdin, message, extra=(), status_wanted=1, lines_after=()):
+        status, out, err = run(program, stdin, list(extra))
+        want = b"".join(line.encode("ascii") + newline for line in ["kanji-duel: " + message] + list(lines_after))
+        ok = status == status_wanted and out == b"" and err == want
         checks.append(name)
         print("%s %s: exit %d, %r" % ("ok:" if ok else "FAIL", name, status, err))
         if not ok:
@@ -151,6 +151,39 @@ def main():
     refused("strokes that complete a kanji", text(mountain + [(2, 1, 2, 2)]),
             "stroke 6: completes a kanji, so the game is over")
     refused("input that ends inside a stroke", b"1 1 2 1\n0 0", "stroke 2: the input ends inside the stroke")
+
+    # --load: the game in the page's text in place of standard input, which
+    # is not read (its word would be refused).
+    def game_text(strokes):
+        return "-".join("%d%d%d%d" % s for s in strokes)
+    unread = b"hello\n"
+    answer("--load: a kanji one stroke short is won at once", mountain, "win", immediate_wins(cells_of(mountain)),
+           ["--load=" + game_text(mountain)], unread)
+    answer("--load: no safe stroke left is lost", lost, "loss", None, ["--load", game_text(lost)], unread)
+    answer("--load: its ends in either order", [(s[2], s[3], s[0], s[1]) for s in won], "win", [winning_stroke],
+           ["--load=" + game_text([(s[2], s[3], s[0], s[1]) for s in won])], unread)
+    answer("--load=: the empty grid", [], "win", None, ["--load=", "--think=0"], unread)
+    refused("--load: strokes that complete a kanji", unread, "stroke 6: completes a kanji, so the game is over",
+            ["--load=" + game_text(mountain + [(2, 1, 2, 2)])])
+    # A bad text is refused as the page refuses it: its first bad stroke, and why.
+    try_help = ["Try 'kanji-duel --help' for more information."]
+    for name, game, number, stroke, why in [
+            ("a diagonal", "1121-0011", 2, "0011", "does not join two neighbouring dots"),
+            ("two units long", "0020", 1, "0020", "does not join two neighbouring dots"),
+            ("a number above 4", "1121-4050", 2, "4050", "leaves the grid (each number is 0 to 4)"),
+            ("three digits", "1121-001", 2, "001", "is not four digits"),
+            ("spaces between the numbers", "1 1 2 1", 1, "1 1 2 1", "is not four digits"),
+            ("a separator at the end", "1121-", 2, "", "is not four digits"),
+            ("drawn twice, the other way", "1121-0010-2111", 3, "2111", "is drawn already"),
+            ("the first bad stroke is named", "1121-1121-9999", 2, "1121", "is drawn already"),
+            ("a stroke after the win", game_text(mountain + [(2, 1, 2, 2), (3, 3, 3, 4)]), 7, "3334",
+             "comes after the winning stroke")]:
+        refused("--load refuses %s" % name, unread,
+                "invalid game '%s' for '--load': stroke %d, '%s', %s" % (game, number, stroke, why),
+                ["--load=" + game], 2, try_help)
+    refused("--load's control bytes are escaped", unread,
+            "invalid game '\\033[2J' for '--load': stroke 1, '\\033[2J', is not four digits",
+            ["--load=\x1b[2J"], 2, try_help)
 
     assert completes_kanji(cells_of(mountain + [(2, 1, 2, 2)]))
     print("%d passed, %d failed" % (len(checks) - len(failures), len(failures)))

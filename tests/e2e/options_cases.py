@@ -106,7 +106,12 @@ def cases():
     yield bad("bad_lang", ["--lang", "fr"], "invalid value 'fr' for '--lang' (choose ja or en)")
     yield bad("value_for_a_flag", ["--help=yes"], "option '--help' takes no value")
     yield bad("error_before_help", ["--foo", "--help"], "unknown option '--foo'")
-    yield bad("ambiguous_beginning", ["--l=en"], "option '--l' is ambiguous; possibilities: '--lang' '--level'")
+    yield bad("ambiguous_beginning", ["--l=en"],
+              "option '--l' is ambiguous; possibilities: '--lang' '--level' '--load'")
+    yield bad("load_alone", ["--load=1121"], "option '--load' needs '--interactive' or '--analyse'")
+    yield bad("load_alone_even_empty", ["--lang=en", "--load", ""],
+              "option '--load' needs '--interactive' or '--analyse'")
+    yield bad("missing_value_of_load", ["--analyse", "--load"], "option '--load' requires a value")
     yield bad("bad_computer", ["--computer=3"], "invalid value '3' for '--computer' (choose 1, 2 or both)")
     yield bad("bad_level", ["--level", "expert"],
               "invalid value 'expert' for '--level' (choose easy, medium or hard)")
@@ -142,6 +147,11 @@ def full_screen_cases():
               "options '--interactive' and '--analyse' cannot be combined")
     yield bad("full_screen_keeps_the_computer_options_rule", ["-i", "--level=easy"],
               "option '--level' needs '--computer' or '--analyse'")
+    # A bad game is refused before the terminal is looked at.
+    yield bad("full_screen_refuses_a_bad_game", ["-i", "--load=1121-2122-1121"],
+              "invalid game '1121-2122-1121' for '--load': stroke 3, '1121', is drawn already")
+    yield bad("full_screen_takes_a_good_game_then_needs_a_terminal", ["-i", "--load=1121-2122"],
+              "--interactive needs a terminal")
 
 
 def no_full_screen_cases():

@@ -198,7 +198,9 @@ def stopped_non_blocking_output(program):
     for fd in (in_master, out_master, out_slave):
         os.close(fd)
     assert spent < 0.2, "the game spent %.2f s of processor in 1 s of a stopped output" % spent
-    assert (status, stderr) == (0, ""), "status %d, standard error %r" % (status, stderr)
+    # Left with a stroke drawn, the game tells how to go on with it.
+    expected = "kanji-duel: the game so far: 1121; to go on: kanji-duel --interactive --load=1121 --lang=en\n"
+    assert (status, stderr) == (0, expected), "status %d, standard error %r" % (status, stderr)
     assert still_non_blocking, "standard output was left blocking"
     print("ok: a stopped non-blocking output: waited on (%.2f s of processor in 1 s), drawn after, left "
           "non-blocking" % spent)
@@ -217,7 +219,8 @@ def overlong_mouse_report(program):
     for fd in (in_master, out_master, out_slave):
         os.close(fd)
     assert b"Typed: 1" not in seen and b"Not between" not in seen, "the report's rest was typed: %r" % seen[-300:]
-    assert (status, stderr) == (0, ""), "status %d, standard error %r" % (status, stderr)
+    expected = "kanji-duel: the game so far: 0010; to go on: kanji-duel --interactive --load=0010 --lang=en\n"
+    assert (status, stderr) == (0, expected), "status %d, standard error %r" % (status, stderr)
     print("ok: an overlong mouse report: no key, the stroke typed after it drawn")
 
 

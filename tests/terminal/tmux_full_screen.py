@@ -21,9 +21,10 @@ the texts' language and characters by the locale, in generated en_US.UTF-8
 and ja_JP.UTF-8 locales, and the reason for English where Japanese cannot
 be shown; Ctrl-Z and fg; TERM=dumb and a TERM holding escape bytes refused;
 NO_COLOR; Ctrl-S; Ctrl-\\ while the computer thinks; u and r for two people,
-against the computer and with the computer on both sides. Every way out is
-followed by a check that `stty -g` is unchanged and that the normal screen
-is back.
+against the computer and with the computer on both sides; --load and the
+game told after q and SIGTERM; n asking first; keys ignored in a window too
+small; the winner's words against the computer. Every way out is followed
+by a check that `stty -g` is unchanged and that the normal screen is back.
 
 Exit status: 0 passed, 1 failed, 77 skipped because tmux is missing (with
 KANJI_DUEL_REQUIRE_TMUX=1 in the environment a missing tmux fails instead).
@@ -233,6 +234,11 @@ class Game:
         stands still long enough for screen() on a busy machine."""
         return self.terminal.run("capture-pane", "-p", "-t", self.name).split("\n")[STATUS_ROW].rstrip()
 
+    def joined_lines(self):
+        """The screen's lines with the terminal's wrapping undone, as the
+        program wrote them: a line longer than the window reads whole."""
+        return [line.rstrip() for line in self.terminal.run("capture-pane", "-p", "-J", "-t", self.name).split("\n")]
+
     def styled_screen(self):
         lines = self.terminal.run("capture-pane", "-p", "-e", "-t", self.name).split("\n")[:HEIGHT]
         return [attributed(line) for line in lines]
@@ -297,6 +303,11 @@ class Game:
 
 def digits(stroke):
     return "%d%d%d%d" % stroke
+
+
+# The winner's words against the computer, with the kanji completed.
+YOU_WIN = re.compile("You win with [\u5c71\u4e0b]")
+COMPUTER_WINS = re.compile("The computer wins with [\u5c71\u4e0b]")
 
 
 # --- the scenarios -------------------------------------------------------------------
@@ -427,13 +438,14 @@ def computer_game(terminal, program, level, seed):
         def answered():
             screen = game.screen()
             status = screen[STATUS_ROW].rstrip()
-            if status == "Player 1 wins" + seat:
+            if YOU_WIN.fullmatch(status[:-len(seat)]) and status.endswith(seat):
                 return True
-            return (status in ("Player 1 to move (you)" + seat, "Player 2 wins" + seat)
+            return ((status == "Player 1 to move (you)" + seat
+                     or (COMPUTER_WINS.fullmatch(status[:-len(seat)]) and status.endswith(seat)))
                     and len(light_lines(screen)) == list(strokes.values()).count(2) + 1)
         game.wait("%s: the computer answers %s" % (level, digits(candidate)), answered)
         status = game.last_screen[STATUS_ROW].rstrip()
-        if status == "Player 1 wins" + seat:
+        if YOU_WIN.match(status):
             break
         answer = next(stroke for stroke in light_lines(game.last_screen) if stroke not in strokes)
         if status == "Player 1 to move (you)" + seat and not re.fullmatch(
@@ -441,7 +453,7 @@ def computer_game(terminal, program, level, seed):
             game.fail("%s: the message does not name the computer's stroke %s" % (level, digits(answer)))
         strokes[answer] = 2
         game.wait_screen("%s: the board shows both" % level, None, None, strokes)
-        if status == "Player 2 wins" + seat:
+        if COMPUTER_WINS.match(status):
             break
     else:
         game.fail("%s: no winner after 40 strokes" % level)
@@ -776,6 +788,119 @@ def suspend_while_thinking(terminal, program):
     game.wait_exit(0, "q after fg while thinking")
 
 
+def reversed_cells(game, stroke):
+    """True when every cell of `stroke` is in reverse video: the cursor stands on it."""
+    styled = game.styled_screen()
+    return all(styled[row][column][1]["reverse"] for row, column in stroke_cells(stroke))
+
+
+def game_left_line(text, options=""):
+    return "kanji-duel: the game so far: %s; to go on: kanji-duel --interactive --load=%s%s" % (text, text, options)
+
+
+def load_and_the_game_left(terminal, program):
+    """--load starts from a game in the page's text; leaving a game in
+    progress by q, or by a signal, tells it on the normal screen with the
+    command that goes on with it, the options given repeated."""
+    game = Game(terminal, program, ["-i", "--lang=en", "--load=1121-0010"])
+    strokes = {(1, 1, 2, 1): 1, (0, 0, 1, 0): 2}
+    game.wait_screen("--load=1121-0010: both strokes, Player 1 to move", "Player 1 to move", "", strokes)
+    game.type("4344")
+    strokes[(4, 3, 4, 4)] = 1
+    game.wait_screen("and the game goes on", "Player 2 to move", "Player 1 drew 4 3 4 4", strokes)
+    game.wait("the cursor stays on the stroke drawn", lambda: reversed_cells(game, (4, 3, 4, 4)))
+    game.type("q")
+    game.wait_exit(0, "q in a game in progress")
+    line = game_left_line("1121-0010-4344", " --lang=en")
+    game.wait("after q, the game so far and how to go on: %s" % line, lambda: line in game.joined_lines())
+
+    game = Game(terminal, program, ["-i", "--computer=2", "--level=easy", "--think=0.5", "--lang", "en",
+                                    "--load=2111"])
+    game.wait("against the computer, from a loaded stroke: it answers",
+              lambda: game.screen()[MESSAGE_ROW].startswith("Player 2 drew"))
+    answer = "%s%s%s%s" % tuple(game.last_screen[MESSAGE_ROW].split()[3:7])
+    game.wait("after the computer's answer the cursor shows again, on your stroke",
+              lambda: reversed_cells(game, (1, 1, 2, 1)))
+    os.kill(game.pid(), 15)
+    game.wait_exit(128 + 15, "SIGTERM in a game in progress")
+    line = game_left_line("1121-" + answer, " --computer=2 --level=easy --think=0.5 --lang=en")
+    game.wait("after SIGTERM, the game so far once the screen is back", lambda: line in game.joined_lines())
+
+    game = Game(terminal, program, ["-i", "--lang=en"])
+    game.wait_screen("an empty board", "Player 1 to move", "", {})
+    game.type("q")
+    game.wait_exit(0, "q before any stroke")
+    if any("the game so far" in line for line in game.joined_lines()):
+        game.fail("a game with no stroke is told")
+    print("ok: nothing told of a game with no stroke")
+
+
+def new_game_asks(terminal, program):
+    game = Game(terminal, program, ["-i", "--lang=en"])
+    game.type("1121")
+    strokes = {(1, 1, 2, 1): 1}
+    game.wait_screen("a stroke", "Player 2 to move", "Player 1 drew 1 1 2 1", strokes)
+    game.type("n")
+    question = "The game is not over: start a new one? y: yes, any other key: no"
+    game.wait_screen("n in a game in progress asks first", "Player 2 to move", question, strokes)
+    game.type("x")
+    game.wait_screen("any key but y keeps the game", "Player 2 to move", "The game goes on", strokes)
+    game.type("n")
+    game.wait_screen("n asks again", "Player 2 to move", question, strokes)
+    game.type("q")
+    game.wait_screen("q is an answer too: the game goes on", "Player 2 to move", "The game goes on", strokes)
+    game.type("n")
+    game.type("y")
+    game.wait_screen("y starts a new game", "Player 1 to move", "New game", {})
+    game.type("n")
+    game.wait_screen("on an empty board n asks nothing", "Player 1 to move", "New game", {})
+    game.type("q")
+    game.wait_exit(0, "q after a new game")
+
+
+def small_window_and_winners(terminal, program):
+    """Keys behind "Please enlarge the window" do nothing but q, Ctrl-D and ?;
+    the winner is named from the player's side against the computer."""
+    game = Game(terminal, program, ["-i", "--lang=en"])
+    game.type("1121")
+    strokes = {(1, 1, 2, 1): 1}
+    game.wait_screen("a stroke", "Player 2 to move", "Player 1 drew 1 1 2 1", strokes)
+    terminal.run("resize-window", "-t", game.name, "-x", "70", "-y", "20")
+    game.wait("the window too small", lambda: game.screen()[0].rstrip() == "Please enlarge the window to 80 x 24")
+    game.type("4344u")
+    game.key("Space")
+    game.type("n")
+    game.type("y")
+    game.type("?")
+    game.wait("? shows the rules in the small window", lambda: game.screen()[0].rstrip() == "[How to play]")
+    game.type("xxxxxxxx")  # every page, back to the board
+    game.wait("and they go back", lambda: game.screen()[0].rstrip() == "Please enlarge the window to 80 x 24")
+    terminal.run("resize-window", "-t", game.name, "-x", str(WIDTH), "-y", str(HEIGHT))
+    game.wait_screen("back at 80 x 24: nothing drawn, undone or started anew", "Player 2 to move",
+                     "Player 1 drew 1 1 2 1", strokes)
+    game.key("C-d")
+    game.wait_exit(0, "Ctrl-D")
+
+    # 下 at the top left one stroke short for you, then for the computer.
+    seat = "   Player 2 is the computer (easy)"
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--level=easy", "--think=0.1",
+                                    "--load=0010-4344-1020-0414-1011-3444-1112-0001"])
+    game.wait_screen("your turn, 1 1 2 1 to win", "Player 1 to move (you)" + seat, "", None)
+    game.type("1121")
+    game.wait_screen("you win", "You win with \u4e0b" + seat, "n: new game   q: quit", None)
+    game.type("q")
+    game.wait_exit(0, "q after your win")
+    if any("the game so far" in line for line in game.joined_lines()):
+        game.fail("a won game is told")
+    print("ok: nothing told of a won game")
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--level=easy", "--think=0.1",
+                                    "--load=4344-0010-0414-1020-3444-1011-4041-1112-3040"])
+    game.wait_screen("the computer takes its win", "The computer wins with \u4e0b" + seat, "n: new game   q: quit",
+                     None)
+    game.type("q")
+    game.wait_exit(0, "q after the computer's win")
+
+
 SCENARIOS = {
     "keys": game_by_keys,
     "refusals": refusals_undo_and_rules,
@@ -793,6 +918,9 @@ SCENARIOS = {
     "flow": flow_control,
     "sigquit": quit_signal_while_thinking,
     "suspend_thinking": suspend_while_thinking,
+    "load": load_and_the_game_left,
+    "new": new_game_asks,
+    "small": small_window_and_winners,
 }
 
 

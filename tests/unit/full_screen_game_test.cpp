@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_text.hpp"
 #include "tui/full_screen_game.hpp"
 
 namespace kanji {
@@ -143,8 +144,10 @@ TEST(FullScreenGame, AfterTheWinOnlyUndoAndANewGameChangeTheMatch) {
   apply(game, of(Kind::undo));
   EXPECT_FALSE(game.match().over());
   EXPECT_EQ(game.match().to_move(), Player::one);
-  const std::uint64_t generation = game.session().generation();
   apply(game, of(Kind::new_game));
+  EXPECT_EQ(game.question(), Question::new_game) << "the game is in progress again after undo";
+  const std::uint64_t generation = game.session().generation();
+  apply(game, of(Kind::yes));
   EXPECT_EQ(game.match().stroke_count(), 0);
   EXPECT_EQ(game.notice().kind, Event::Kind::new_game);
   EXPECT_NE(game.session().generation(), generation);
@@ -234,6 +237,105 @@ TEST(FullScreenGame, TheRulesTurnTheirPagesAndGoBack) {
   game.apply(of(Kind::rules), ScreenPoint{0, 0}, 2);
   game.apply(of(Kind::quit), ScreenPoint{0, 0}, 2);
   EXPECT_TRUE(game.quit()) << "q quits from the rules too";
+}
+
+Match game_of(const char* text) { return *read_game_text(text).match; }
+
+// n throws a game away only when asked twice: once with n, once with y.
+TEST(FullScreenGame, ANewGameInTheMiddleOfOneIsAskedAbout) {
+  FullScreenGame game(kTwoPeople);
+  const auto key = [&game](char32_t c) { apply(game, command_for(Key{Key::Kind::character, c}, game.typing())); };
+  key(U'n');
+  EXPECT_EQ(game.question(), Question::none) << "nothing drawn: nothing to lose, nothing asked";
+  EXPECT_EQ(game.notice().kind, Event::Kind::new_game);
+  type(game, "1121");
+  type(game, "0010");
+  for (const char32_t answer : {U'x', U'n', U'q', U'1', U' '}) {
+    SCOPED_TRACE(static_cast<char>(answer));
+    key(U'n');
+    EXPECT_EQ(game.question(), Question::new_game);
+    key(answer);
+    EXPECT_EQ(game.question(), Question::kept_game) << "any key but y keeps the game";
+    EXPECT_EQ(game.match().stroke_count(), 2);
+    EXPECT_FALSE(game.quit());
+    EXPECT_TRUE(game.typed().empty()) << "the answer is no number";
+  }
+  key(U'u');
+  EXPECT_EQ(game.question(), Question::none) << "the answer is told until the next key";
+  EXPECT_EQ(game.match().stroke_count(), 1) << "and keys act again";
+  key(U'n');
+  game.apply({Kind::redraw}, ScreenPoint{0, 0}, 1);
+  EXPECT_EQ(game.question(), Question::new_game) << "a resize is no answer";
+  key(U'Y');
+  EXPECT_EQ(game.question(), Question::none);
+  EXPECT_EQ(game.match().stroke_count(), 0);
+  EXPECT_EQ(game.notice().kind, Event::Kind::new_game);
+
+  FullScreenGame won(kTwoPeople);
+  for (const std::string& numbers : kPlayerOneWins) type(won, numbers);
+  apply(won, of(Kind::new_game));
+  EXPECT_EQ(won.question(), Question::none) << "a won game is over: a new one at once";
+  EXPECT_EQ(won.match().stroke_count(), 0);
+}
+
+TEST(FullScreenGame, TheComputersWinningStrokeEndsTheQuestion) {
+  // Player 2's four strokes of 下 at the top left wait for 1 1 2 1.
+  FullScreenGame game(kComputerTwo);
+  game.load(game_of("4344-0010-0414-1020-3444-1011-4041-1112-3040"));
+  ASSERT_TRUE(game.session().computer_to_move());
+  apply(game, of(Kind::new_game));
+  ASSERT_EQ(game.question(), Question::new_game);
+  answer_with(game, {1, 1, 2, 1});
+  ASSERT_TRUE(game.match().over());
+  EXPECT_EQ(game.question(), Question::none) << "no game in progress is left to ask about";
+}
+
+// Behind "Please enlarge the window" nothing may happen unseen.
+TEST(FullScreenGame, ATooSmallWindowTakesOnlyQuitAndTheRules) {
+  FullScreenGame game(kTwoPeople);
+  type(game, "1121");
+  const Cursor cursor = game.cursor();
+  for (const Command& command : {digit(0), of(Kind::draw), of(Kind::undo), of(Kind::redo), of(Kind::new_game),
+                                 of(Kind::yes), click(3, 12), Command{Kind::move_cursor, Direction::left}}) {
+    game.apply(command, std::nullopt, 1);
+  }
+  EXPECT_EQ(game.match().stroke_count(), 1);
+  EXPECT_TRUE(game.typed().empty());
+  EXPECT_EQ(game.cursor().stroke().x1, cursor.stroke().x1);
+  EXPECT_EQ(game.cursor().stroke().y1, cursor.stroke().y1);
+  EXPECT_EQ(game.question(), Question::none);
+  EXPECT_EQ(game.notice().kind, Event::Kind::drew);
+  game.apply(of(Kind::rules), std::nullopt, 2);
+  EXPECT_TRUE(game.showing_rules()) << "? shows the rules, which fit any window";
+  game.apply(of(Kind::other), std::nullopt, 2);
+  EXPECT_EQ(game.rules_page(), 1) << "and their pages turn";
+  game.apply(of(Kind::quit), std::nullopt, 2);
+  EXPECT_TRUE(game.quit());
+}
+
+TEST(FullScreenGame, ALoadedGameGoesOnWhereItStood) {
+  const struct {
+    const char* about;
+    Seats seats;
+    const char* text;
+    bool computer_to_move;
+  } cases[] = {
+      {"two people, Player 2 to move", kTwoPeople, "1121", false},
+      {"the computer as Player 2, to move", kComputerTwo, "1121-0010-2232", true},
+      {"the computer as Player 1, your turn", kComputerOne, "1121", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.about);
+    FullScreenGame game(c.seats);
+    game.load(game_of(c.text));
+    EXPECT_EQ(write_game_text(game.match()), c.text);
+    EXPECT_EQ(game.session().computer_to_move(), c.computer_to_move);
+    EXPECT_EQ(game.session().computer_request().has_value(), c.computer_to_move);
+    const Move last = game.match().stroke(game.match().stroke_count() - 1).stroke;
+    const Move cursor = game.cursor().stroke();
+    EXPECT_TRUE(cursor.x1 == last.x1 && cursor.y1 == last.y1 && cursor.x2 == last.x2 && cursor.y2 == last.y2)
+        << "the cursor on the last stroke";
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_text.hpp"
 #include "tui/rules_pages.hpp"
 #include "tui/screen_builder.hpp"
 #include "tui/screen_text.hpp"
@@ -118,6 +119,65 @@ TEST(ScreenBuilder, AWinHighlightsTheKanjiAndOffersANewGame) {
     EXPECT_EQ(screen.at(cell.row, cell.column).marks & kReverse, 0) << "no cursor and no highlight elsewhere";
   }
   EXPECT_EQ(screen.at(dot_point(4, 4).row, dot_point(4, 4).column).marks, 0);
+}
+
+// The winner as the player at the keyboard sees it: "You win" or "The
+// computer wins", with the kanji, against the computer; by number otherwise.
+TEST(ScreenBuilder, TheWinnerIsNamedFromThePlayersSide) {
+  // 下 upright at the top left: Player 1's strokes in the first text, Player 2's in the second.
+  const char* const kPlayerOneWins = "0010-4344-1020-0414-1011-3444-1112-0001-1121";
+  const char* const kPlayerTwoWins = "4344-0010-0414-1020-3444-1011-4041-1112-3040-1121";
+  const struct {
+    const char* about;
+    Seats seats;
+    const char* game;
+    const Look* look;
+    const char* status;
+  } cases[] = {
+      {"two people", seats_of({false, false}), kPlayerOneWins, &kEnglishAscii, "Player 1 wins"},
+      {"you beat the computer", seats_of({false, true}), kPlayerOneWins, &kEnglishAscii,
+       "You win with \u4E0B   Player 2 is the computer (hard)"},
+      {"the computer beats you", seats_of({true, false}, Level::easy), kPlayerOneWins, &kEnglishAscii,
+       "The computer wins with \u4E0B   Player 1 is the computer (easy)"},
+      {"you as Player 2 win", seats_of({true, false}), kPlayerTwoWins, &kEnglishAscii,
+       "You win with \u4E0B   Player 1 is the computer (hard)"},
+      {"the computer against itself", seats_of({true, true}), kPlayerTwoWins, &kEnglishAscii,
+       "Player 2 wins   Both players are computers (hard)"},
+      {"Japanese, you win", seats_of({false, true}, Level::easy), kPlayerOneWins, &kJapaneseLines,
+       "\u3042\u306A\u305F\u306E\u52DD\u3061\u3067\u3059\uFF1A\u300C\u4E0B\u300D   "
+       "\u30D7\u30EC\u30A4\u30E4\u30FC2\u306F\u30B3\u30F3\u30D4\u30E5\u30FC\u30BF\u30FC(\u521D\u7D1A)"},
+      {"Japanese, the computer wins", seats_of({false, true}, Level::easy), kPlayerTwoWins, &kJapaneseLines,
+       "\u30B3\u30F3\u30D4\u30E5\u30FC\u30BF\u30FC\u306E\u52DD\u3061\u3067\u3059\uFF1A\u300C\u4E0B"
+       "\u300D   \u30D7\u30EC\u30A4\u30E4\u30FC2\u306F\u30B3\u30F3\u30D4\u30E5\u30FC\u30BF\u30FC("
+       "\u521D\u7D1A)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.about);
+    FullScreenGame game(c.seats);
+    game.load(*read_game_text(c.game).match);
+    ASSERT_TRUE(game.match().over());
+    const Screen screen = build_screen(game, *c.look, kFrameRows, kFrameColumns, std::nullopt);
+    EXPECT_EQ(row(screen, kStatusRow), c.status);
+  }
+}
+
+TEST(ScreenBuilder, TheMessageLineAsksBeforeANewGameAndTellsTheAnswer) {
+  for (const Look* look : {&kEnglishAscii, &kJapaneseLines}) {
+    FullScreenGame game(Seats::two_people());
+    type(game, "1121");
+    game.apply({Command::Kind::new_game}, ScreenPoint{0, 0}, 1);
+    const Screen asked = build_screen(game, *look, kFrameRows, kFrameColumns, std::nullopt);
+    EXPECT_EQ(row(asked, kMessageRow), std::string(look->words->new_game_question));
+    EXPECT_LE(display_width(asked.row_text(kMessageRow)), kFrameColumns);
+    game.apply({Command::Kind::other}, ScreenPoint{0, 0}, 1);
+    const Screen kept = build_screen(game, *look, kFrameRows, kFrameColumns, std::nullopt);
+    EXPECT_EQ(row(kept, kMessageRow), std::string(look->words->game_goes_on));
+  }
+  FullScreenGame game(Seats::two_people());
+  type(game, "1121");
+  game.apply({Command::Kind::new_game}, ScreenPoint{0, 0}, 1);
+  EXPECT_EQ(row(build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt), kMessageRow),
+            "The game is not over: start a new one? y: yes, any other key: no");
 }
 
 TEST(ScreenBuilder, TheStatusLineSaysWhoseTurnAndWhoIsTheComputer) {
@@ -243,15 +303,31 @@ TEST(ScreenBuilder, EverythingFitsTheFrame) {
   }
 }
 
+// Where `first` stands in `lines`, as the first of the lines `figure`; or -1.
+int find_figure(const std::vector<std::u32string>& lines, const std::vector<std::string>& figure) {
+  for (std::size_t at = 0; at + figure.size() <= lines.size(); ++at) {
+    bool all = true;
+    for (std::size_t i = 0; i < figure.size() && all; ++i) all = encode_utf8(lines[at + i]) == figure[i];
+    if (all) return static_cast<int>(at);
+  }
+  return -1;
+}
+
+const std::vector<std::string> kExampleGrid = {
+    "  0   1   2   3   4", "0 *   *   *   *   *", "", "1 *   *---*   *   *", "", "2 *   *   *   *   *",
+    "",                    "3 *   *   *   *   *", "", "4 *   *   *   *   *"};
+
 TEST(RulesPages, TheRulesArePagedToTheWindow) {
   const auto pages = rules_pages(Language::english, kFrameColumns, kFrameRows - 1);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(encode_utf8(pages[0][0]), "[How to play]");
-  EXPECT_EQ(pages[0].size(), 23u);
   // The example's grid, with the stroke 1 1 2 1, follows the example text.
-  const std::vector<std::string> grid_top = {"  0   1   2   3   4", "0 *   *   *   *   *", "", "1 *   *---*   *   *"};
-  for (std::size_t i = 0; i < grid_top.size(); ++i) EXPECT_EQ(encode_utf8(pages[0][7 + i]), grid_top[i]);
-  EXPECT_EQ(encode_utf8(pages[1].back()), std::string(kShapePicture.back()));
+  const int grid = find_figure(pages[0], kExampleGrid);
+  ASSERT_GT(grid, 1);
+  EXPECT_EQ(encode_utf8(pages[0][static_cast<std::size_t>(grid - 2)]),
+            "For example, entering 1 1 2 1 draws the line below; so does entering 2 1 1 1.");
+  const std::vector<std::string> picture(kShapePicture.begin(), kShapePicture.end());
+  EXPECT_EQ(find_figure(pages[1], picture), 0) << "the shapes open the page they fit on whole";
   FullScreenGame game(Seats::two_people());
   game.apply({Command::Kind::rules}, ScreenPoint{0, 0}, 2);
   const Screen first = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt);
@@ -262,6 +338,49 @@ TEST(RulesPages, TheRulesArePagedToTheWindow) {
   EXPECT_EQ(row(second, kFrameRows - 1), "Page 2 of 2: any key for the board");
   EXPECT_EQ(rules_page_count(Language::english, kFrameRows, kFrameColumns), 2);
   EXPECT_EQ(rules_page_count(Language::english, 60, kFrameColumns), 1);
+}
+
+// The rules say how this screen takes a stroke and its keys, not the
+// dialogue's spaces and Enter between numbers; each figure stands whole on
+// one page at every height it fits in, in both languages.
+TEST(RulesPages, TheyTellThisScreensKeysAndKeepEachFigureWhole) {
+  const std::vector<std::string> picture(kShapePicture.begin(), kShapePicture.end());
+  for (const Language language : {Language::english, Language::japanese}) {
+    const std::string all = [&] {
+      std::string text;
+      for (const std::u32string& line : rules_lines(language, 1000)) text += encode_utf8(line) + "\n";
+      return text;
+    }();
+    const Words& words = words_for(language);
+    const RulesTexts& dialogue = rules_texts(language, TextEncoding::utf8);
+    EXPECT_NE(all.find(std::string(words.rules_input)), std::string::npos);
+    EXPECT_NE(all.find(std::string(words.rules_keys)), std::string::npos);
+    EXPECT_EQ(all.find(std::string(dialogue.input_separator)), std::string::npos);
+    EXPECT_EQ(all.find(std::string(dialogue.input_order)), std::string::npos);
+    for (int height = 10; height <= 40; ++height) {
+      SCOPED_TRACE(height);
+      const auto pages = rules_pages(language, kFrameColumns, height);
+      int grids = 0;
+      int pictures = 0;
+      std::size_t lines = 0;
+      for (const auto& page : pages) {
+        EXPECT_LE(page.size(), static_cast<std::size_t>(height));
+        EXPECT_FALSE(page.empty() || page[0].empty()) << "no page opens with an empty line";
+        grids += find_figure(page, kExampleGrid) >= 0;
+        pictures += find_figure(page, picture) >= 0;
+        lines += page.size();
+      }
+      EXPECT_EQ(grids, 1);
+      EXPECT_EQ(pictures, 1);
+      EXPECT_LE(lines, rules_lines(language, kFrameColumns).size());
+    }
+  }
+  // A window too small for the board still shows the rules, paged to it.
+  FullScreenGame game(Seats::two_people());
+  game.apply({Command::Kind::rules}, std::nullopt, rules_page_count(Language::english, 12, 70));
+  const Screen small = build_screen(game, kEnglishAscii, 12, 70, std::nullopt);
+  EXPECT_EQ(row(small, 0), "[How to play]");
+  EXPECT_EQ(row(small, 11).substr(0, 8), "Page 1 o");
 }
 
 TEST(RulesPages, JapaneseLinesAreWrappedToTheWidth) {
