@@ -107,7 +107,7 @@ export async function drawnPlaces(page) {
     .getByRole('button')
     .evaluateAll((nodes) =>
       nodes
-        .filter((node) => node.getAttribute('aria-disabled') === 'true')
+        .filter((node) => /Player \d|プレイヤー\d/.test(node.getAttribute('aria-description') ?? ''))
         .map((node) => [node.getAttribute('aria-label'), node.getAttribute('aria-description')]),
     );
   return Object.fromEntries(
@@ -116,6 +116,13 @@ export async function drawnPlaces(page) {
       Number(/Player (\d)|プレイヤー(\d)/.exec(description).slice(1).find(Boolean)),
     ]),
   );
+}
+
+// Opens the settings' disclosure, where the players, the level, the
+// thinking time and the language are chosen, unless it is open.
+export async function openSettings(page) {
+  const settings = page.locator('details#settings');
+  if (!(await settings.evaluate((node) => node.open))) await settings.locator('summary').click();
 }
 
 export async function clickStrokes(page, names) {
