@@ -19,6 +19,11 @@ export class ComputerPlayer {
     this.nextId = 1;
   }
 
+  // The files the computer has fetched so far, for the service worker to keep.
+  fetchedFiles() {
+    return this.compiled ? [this.urls.wasm, this.urls.worker, 'kanji_duel_computer.js'] : [];
+  }
+
   // The computer's module, compiled; fetched again only if it never came.
   module() {
     if (!this.compiled) {
@@ -36,10 +41,16 @@ export class ComputerPlayer {
   }
 
   // Fetches and compiles the module in the background, for a game against
-  // the computer, so that its first stroke does not wait for it. A failure
-  // here is not told: the stroke wanted fetches again, and fails then.
+  // the computer, and starts a worker on it, so that its first stroke does
+  // not wait for them. A failure here is not told: the stroke wanted
+  // fetches again, and fails then.
   prepare() {
-    this.module().catch(() => {});
+    this.module().then(
+      (wasm) => {
+        if (!this.pending) this.startWorker(wasm);
+      },
+      () => {},
+    );
   }
 
   // A promise of {stroke, value} for the session's request: `stroke` is a
@@ -104,10 +115,13 @@ export class ComputerPlayer {
   }
 
   // Drops the stroke being thought about. A search cannot be told to stop
-  // from here, so its worker goes; the next stroke starts a fresh one.
+  // from here, so its worker goes, and a fresh one starts on the module
+  // compiled already.
   cancel() {
     this.wanted = null;
-    if (this.pending) this.stop();
+    if (!this.pending) return;
+    this.stop();
+    this.prepare();
   }
 
   stop() {

@@ -158,14 +158,25 @@ async function main(language) {
 
   controller.changed();
   performance.mark('kanji-duel-ready');
+  return computer;
+}
+
+// Offline after one visit: the service worker keeps the page's files, and
+// the computer's once fetched; those fetched before it took the page over
+// it is asked to keep.
+function keepOffline(computer) {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    const keep = computer.fetchedFiles();
+    if (keep.length > 0) navigator.serviceWorker.controller?.postMessage({ keep });
+  });
+  navigator.serviceWorker.register('service_worker.js').catch(() => {});
 }
 
 const language = firstLanguage();
 showLabels(bootWords[language], language);
 main(language)
-  .then(() => {
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js').catch(() => {});
-  })
+  .then(keepOffline)
   .catch(() => {
     // The module did not load: a sentence and a way on, never the
     // browser's own message.

@@ -38,9 +38,7 @@ export function renderRules(panel, game, language, words, start) {
   html('p', {}, panel).textContent = words.pageRulesIntro;
   html('p', {}, panel).textContent = words.pageRulesHow;
   const example = game.rulesExampleStroke();
-  const figure = html('figure', { class: 'example' }, panel);
-  picture([example], words.exampleLabel(strokeName(example)), figure).setAttribute('aria-hidden', 'true');
-  html('figcaption', {}, figure).textContent = words.exampleLabel(strokeName(example));
+  picture([example], words.exampleLabel(strokeName(example)), html('div', { class: 'example' }, panel));
   html('p', {}, panel).textContent = words.pageRulesWin;
   const shapes = html('div', { class: 'shapes' }, panel);
   for (const shape of game.rulesShapes()) {

@@ -27,6 +27,22 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// The page asks for files it fetched before this worker took it over (the
+// computer's, on a first visit against it) to be kept as well.
+self.addEventListener('message', (event) => {
+  const files = event.data?.keep;
+  if (!Array.isArray(files)) return;
+  event.waitUntil(
+    caches.open(kCache).then((cache) =>
+      Promise.all(
+        files.map(async (file) => {
+          if (!(await cache.match(file))) await cache.add(file);
+        }),
+      ),
+    ),
+  );
+});
+
 // From the cache first; what is not there yet (the computer's files) from
 // the network, and kept. A page's address is the page whatever its query.
 self.addEventListener('fetch', (event) => {
