@@ -100,8 +100,25 @@ struct Words {
   std::string_view shape_label;
   std::string_view example_label;
   std::string_view close_rules;
+  std::string_view loading;
+  std::string_view page_failed;
+  std::string_view reload;
+  std::string_view computer_unavailable;
+  std::string_view try_again;
   std::string_view you_win;
   std::string_view computer_wins;
+  std::string_view you_win_with;
+  std::string_view computer_wins_with;
+  std::string_view computer_drew;
+  std::string_view your_turn;
+  std::string_view settings;
+  std::string_view share;
+  std::string_view link_copied;
+  std::string_view link_not_copied;
+  std::string_view start_playing;
+  std::string_view page_rules_intro;
+  std::string_view page_rules_how;
+  std::string_view page_rules_win;
   std::string_view new_game_question;
   std::string_view game_goes_on;
   std::string_view rules_input;
@@ -192,8 +209,25 @@ inline constexpr Words kEnglishWords{
     "{} {}",
     "The stroke {}",
     "Close the rules",
-    "You win with {}",
-    "The computer wins with {}",
+    "Loading\xE2\x80\xA6",
+    "The page could not start: its module did not load. Check the connection, then reload the page.",
+    "Reload",
+    "The computer could not be loaded, or it stopped answering.",
+    "Try again",
+    "You win",
+    "The computer wins",
+    "You win with {} {}",
+    "The computer wins with {} {}",
+    "The computer drew {}.",
+    "Your turn.",
+    "Settings",
+    "Share",
+    "The link to this game is copied: send it to the other player.",
+    "The link could not be copied; copy it from the address bar.",
+    "Start playing",
+    "Two players take turns, each drawing one line between two neighbouring dots of the 5 \xC3\x97 5 grid: across or down, never diagonally.",
+    "Tap or click between two neighbouring dots to draw the line there. With a keyboard, Tab to the board, move with the arrow keys and press Enter or Space. Each place is named by four numbers, x y x y, read on the numbers along the top and the left of the board:",
+    "Whoever's line completes \xE5\xB1\xB1 (mountain) or \xE4\xB8\x8B (below) inside any 3 \xC3\x97 3 square of dots wins. Each kanji also counts turned in steps of a quarter turn; these three, for example, win:",
     "The game is not over: start a new one? y: yes, any other key: no",
     "The game goes on",
     "Here, move the cursor with the arrow keys or h j k l and draw its stroke with Space or Enter; or click between two neighbouring dots; or type the four numbers of the stroke: x and y of one end, then x and y of the other.",
@@ -284,8 +318,25 @@ inline constexpr Words kJapaneseWords{
     japanese_words::kShapeLabel,
     japanese_words::kExampleLabel,
     japanese_words::kCloseRules,
+    japanese_words::kLoading,
+    japanese_words::kPageFailed,
+    japanese_words::kReload,
+    japanese_words::kComputerUnavailable,
+    japanese_words::kTryAgain,
     japanese_words::kYouWin,
     japanese_words::kComputerWins,
+    japanese_words::kYouWinWith,
+    japanese_words::kComputerWinsWith,
+    japanese_words::kComputerDrew,
+    japanese_words::kYourTurn,
+    japanese_words::kSettings,
+    japanese_words::kShare,
+    japanese_words::kLinkCopied,
+    japanese_words::kLinkNotCopied,
+    japanese_words::kStartPlaying,
+    japanese_words::kPageRulesIntro,
+    japanese_words::kPageRulesHow,
+    japanese_words::kPageRulesWin,
     japanese_words::kNewGameQuestion,
     japanese_words::kGameGoesOn,
     japanese_words::kRulesInput,
@@ -293,7 +344,7 @@ inline constexpr Words kJapaneseWords{
 };
 
 // Each word's key, as the page names it, and where it stands in Words.
-inline constexpr std::array<std::pair<std::string_view, std::string_view Words::*>, 89> kWordKeys = {{
+inline constexpr std::array<std::pair<std::string_view, std::string_view Words::*>, 106> kWordKeys = {{
     {"playerOne", &Words::player_one},
     {"playerTwo", &Words::player_two},
     {"you", &Words::you},
@@ -377,8 +428,25 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view Words::
     {"shapeLabel", &Words::shape_label},
     {"exampleLabel", &Words::example_label},
     {"closeRules", &Words::close_rules},
+    {"loading", &Words::loading},
+    {"pageFailed", &Words::page_failed},
+    {"reload", &Words::reload},
+    {"computerUnavailable", &Words::computer_unavailable},
+    {"tryAgain", &Words::try_again},
     {"youWin", &Words::you_win},
     {"computerWins", &Words::computer_wins},
+    {"youWinWith", &Words::you_win_with},
+    {"computerWinsWith", &Words::computer_wins_with},
+    {"computerDrew", &Words::computer_drew},
+    {"yourTurn", &Words::your_turn},
+    {"settings", &Words::settings},
+    {"share", &Words::share},
+    {"linkCopied", &Words::link_copied},
+    {"linkNotCopied", &Words::link_not_copied},
+    {"startPlaying", &Words::start_playing},
+    {"pageRulesIntro", &Words::page_rules_intro},
+    {"pageRulesHow", &Words::page_rules_how},
+    {"pageRulesWin", &Words::page_rules_win},
     {"newGameQuestion", &Words::new_game_question},
     {"gameGoesOn", &Words::game_goes_on},
     {"rulesInput", &Words::rules_input},

@@ -64,7 +64,11 @@ std::string winner_line(const Win& win, const Seats& seats, const Words& words) 
   const std::optional<Player> person = seats.lone_person();
   if (!person) return fill(words.wins, {name_of(win.winner, words)});
   const std::string_view kanji = win.kanji == Kanji::mountain ? words.mountain : words.below;
-  return fill(win.winner == *person ? words.you_win : words.computer_wins, {kanji});
+  // The page's words, without the kanji's turn, which the status line has
+  // no room for.
+  std::string line = fill(win.winner == *person ? words.you_win_with : words.computer_wins_with, {kanji, ""});
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
 }
 
 std::string status_line(const FullScreenGame& game, const Look& look, std::optional<std::chrono::nanoseconds> thinking) {

@@ -3,7 +3,9 @@
 // the engine's exact searches in WebAssembly against the native build on the
 // same positions. Run by web/bench/run, which builds the native side.
 //
-// usage: node measure_page.mjs NATIVE_SOLVE POSITIONS [--loads N] [--rounds N]
+// usage: node measure_page.mjs NATIVE_SOLVE POSITIONS [--loads N] [--rounds N] [--page-only]
+// (--page-only: the page's size, start and fetches, without the engine's
+// searches)
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -24,7 +26,15 @@ const positions = readFileSync(positionsFile, 'utf8').split('\n').filter(Boolean
 // A static server on 127.0.0.1 that sends every file gzipped (level 6, a
 // common server default) to a browser that accepts it, fresh for ten
 // minutes as static hosts let files be; it notes each body it sends.
-const types = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const types = {
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.html': 'text/html',
+  '.css': 'text/css',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+};
 let sent = [];
 const server = createServer((request, response) => {
   const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
@@ -44,7 +54,7 @@ const server = createServer((request, response) => {
     body = gzipSync(body, { level: 6 });
     headers['Content-Encoding'] = 'gzip';
   }
-  sent.push({ path, bytes: body.length });
+  sent.push({ path, bytes: body.length, at: Date.now() });
   response.writeHead(200, headers).end(body);
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -78,6 +88,7 @@ async function firstVisit(query) {
   sent = [];
   await page.goto(`${url}?${query}`);
   await page.waitForFunction(() => performance.getEntriesByName('kanji-duel-ready').length > 0);
+  const readyAt = Date.now();
   // The worker, when there is one, starts as the board becomes ready.
   await page.waitForTimeout(1000);
   const ready = await page.evaluate(() => performance.getEntriesByName('kanji-duel-ready')[0].startTime);
@@ -92,7 +103,8 @@ async function firstVisit(query) {
   await page.waitForFunction(() => performance.getEntriesByName('kanji-duel-ready').length > 0);
   const again = await page.evaluate(() => performance.getEntriesByName('kanji-duel-ready')[0].startTime);
   await context.close();
-  return { ready, again, transferred, files, bodies: files.reduce((sum, file) => sum + file.bytes, 0) };
+  const untilReady = files.filter((file) => file.at <= readyAt).reduce((sum, file) => sum + file.bytes, 0);
+  return { ready, again, transferred, files, untilReady, bodies: files.reduce((sum, file) => sum + file.bytes, 0) };
 }
 
 for (const query of ['lang=en', 'lang=en&computer=2']) {
@@ -102,6 +114,7 @@ for (const query of ['lang=en', 'lang=en&computer=2']) {
   console.log(
     `  sent: ${median(visits.map((v) => v.bodies))} bytes of gzipped bodies in ${visits[0].files.length} responses; transferred as the browser counts it, headers included: ${median(visits.map((v) => v.transferred))} (medians)`,
   );
+  console.log(`  of them until the board is playable: ${median(visits.map((v) => v.untilReady))} bytes`);
   console.log(`    ${visits[0].files.map((file) => `${file.path} ${file.bytes}`).join(', ')}`);
   const readies = visits.map((v) => v.ready);
   console.log(
@@ -111,6 +124,32 @@ for (const query of ['lang=en', 'lang=en&computer=2']) {
   console.log(
     `  the same, reloaded from the cache: median ${median(agains).toFixed(1)} ms, min ${Math.min(...agains).toFixed(1)}, max ${Math.max(...agains).toFixed(1)}`,
   );
+}
+
+// A game against the computer with two restarts (New game twice): how
+// often the computer's module is fetched, and its bytes.
+{
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  sent = [];
+  await page.goto(`${url}?lang=en&computer=2&level=easy&think=0.1`);
+  const drew = () =>
+    page.waitForFunction(() => /^The computer drew/.test(document.querySelector('[role=status]').textContent));
+  for (let game = 0; game < 3; ++game) {
+    if (game > 0) await page.getByRole('button', { name: 'New game' }).click();
+    await page.getByRole('button', { name: '2 2 3 2', exact: true }).click();
+    await drew();
+  }
+  const computer = sent.filter((file) => file.path.includes('computer'));
+  console.log(
+    `a game against the computer with two restarts: ${computer.map((file) => `${file.path} ${file.bytes}`).join(', ')}`,
+  );
+  await context.close();
+}
+if (rest.includes('--page-only')) {
+  await browser.close();
+  server.close();
+  process.exit(0);
 }
 
 // The engine: each position solved once a round in the page (its own

@@ -14,6 +14,10 @@ const kUnit = 100;
 const kHalf = kUnit / 2;
 const kGridSize = 5;
 export const kBoardView = `${-kHalf} ${-kHalf} ${kGridSize * kUnit} ${kGridSize * kUnit}`;
+// The board itself has a margin more at the top and the left, for the
+// coordinates 0 to 4, as the dialogue numbers its grid.
+const kMargin = 40;
+const kPlayView = `${-kHalf - kMargin} ${-kHalf - kMargin} ${kGridSize * kUnit + kMargin} ${kGridSize * kUnit + kMargin}`;
 
 function element(name, attributes, parent) {
   const node = document.createElementNS(SVG, name);
@@ -93,7 +97,18 @@ export class Board {
   constructor(svg, strokes, choose) {
     this.svg = svg;
     this.places = new Map();
-    svg.setAttribute('viewBox', kBoardView);
+    svg.setAttribute('viewBox', kPlayView);
+    element(
+      'rect',
+      { class: 'surface', x: -kHalf, y: -kHalf, width: kGridSize * kUnit, height: kGridSize * kUnit, rx: 24 },
+      svg,
+    );
+    // The coordinates are for the eye: each place's name says them.
+    const numbers = element('g', { class: 'coordinates', 'aria-hidden': 'true' }, svg);
+    for (let i = 0; i < kGridSize; ++i) {
+      element('text', { x: i * kUnit, y: -kHalf - kMargin / 2 }, numbers).textContent = String(i);
+      element('text', { x: -kHalf - kMargin / 2, y: i * kUnit }, numbers).textContent = String(i);
+    }
     this.windowFrame = element('rect', { class: 'win-window', display: 'none' }, svg);
     // The bands under a winning kanji's strokes lie below every line.
     const halos = element('g', { class: 'halos' }, svg);
@@ -102,7 +117,7 @@ export class Board {
     for (const code of strokes) {
       const place = element(
         'g',
-        { class: 'place', role: 'button', tabindex: 0, 'aria-label': strokeName(code) },
+        { class: 'place', role: 'button', tabindex: -1, 'aria-label': strokeName(code) },
         layer,
       );
       place.dataset.stroke = String(code);
@@ -110,11 +125,28 @@ export class Board {
       const { x1, y1, x2, y2 } = strokeEnds(code);
       element('circle', { class: 'marker', cx: (x1 + x2) / 2, cy: (y1 + y2) / 2, r: 11 }, place);
       element('polygon', { class: 'target', points: targetPoints(code) }, place);
-      place.addEventListener('click', () => choose(code));
+      place.addEventListener('click', () => {
+        this.current = code;
+        choose(code);
+      });
+      place.addEventListener('focus', () => this.rove(code));
       place.addEventListener('keydown', (event) => this.key(event, code, choose));
       this.places.set(code, place);
     }
     drawDots(svg);
+    // The board is one stop of the Tab key: the place last moved to holds
+    // it, and the arrow keys move between places.
+    this.current = null;
+  }
+
+  rove(code) {
+    if (this.current !== null && this.current !== code) this.places.get(this.current).setAttribute('tabindex', '-1');
+    this.current = code;
+    this.places.get(code).setAttribute('tabindex', '0');
+  }
+
+  focus() {
+    if (this.current !== null) this.places.get(this.current).focus();
   }
 
   key(event, code, choose) {
@@ -125,7 +157,10 @@ export class Board {
     }
     const next = neighbour(code, event.key);
     if (next !== null || event.key.startsWith('Arrow')) event.preventDefault();
-    if (next !== null) this.places.get(next).focus();
+    if (next !== null) {
+      this.rove(next);
+      this.places.get(next).focus();
+    }
   }
 
   // view: {strokes: [{code, player}], win: null or the match's win,
@@ -135,6 +170,13 @@ export class Board {
     const drawnBy = new Map(view.strokes.map((stroke) => [stroke.code, stroke.player]));
     const last = view.strokes.length > 0 ? view.strokes[view.strokes.length - 1].code : null;
     const winning = new Set(view.win ? view.win.strokes : []);
+    // The stop of the Tab key stays where it was, unless the place was
+    // drawn meanwhile and focus is elsewhere: then the first free place.
+    const free = (code) => !drawnBy.has(code);
+    if (this.current === null || (!free(this.current) && document.activeElement !== this.places.get(this.current))) {
+      const first = [...this.places.keys()].find(free);
+      this.current = first ?? this.places.keys().next().value;
+    }
     for (const [code, place] of this.places) {
       const player = drawnBy.get(code);
       const drawn = player !== undefined;
@@ -144,8 +186,10 @@ export class Board {
       place.classList.toggle('last', code === last);
       place.classList.toggle('winning', winning.has(code));
       this.halos.get(code).classList.toggle('winning', winning.has(code));
-      place.setAttribute('tabindex', drawn ? '-1' : '0');
-      if (drawn) place.setAttribute('aria-disabled', 'true');
+      place.setAttribute('tabindex', code === this.current ? '0' : '-1');
+      // After a win no place can be drawn.
+      place.classList.toggle('closed', drawn || view.win !== null);
+      if (drawn || view.win) place.setAttribute('aria-disabled', 'true');
       else place.removeAttribute('aria-disabled');
       const notes = [];
       if (drawn) notes.push(view.words.drawnBy(player));

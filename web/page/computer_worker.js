@@ -1,14 +1,15 @@
 // The computer's worker: the computer's module (kanji_duel_computer.js),
 // holding the engine with its opening book and its table, so that a search
-// of any length leaves the page's thread free. Asked {id, request} (a
-// request of the session: the game as text, the level's number, the
-// thinking time and the seed), it answers {id, stroke, value}, or {id,
-// error}; asked without a request, it only makes ready.
+// of any length leaves the page's thread free. Its first message is
+// {wasm}, the module's code compiled by the page, which it instantiates
+// rather than fetching it again. Then, asked {id, request} (a request of
+// the session: the game as text, the level's number, the thinking time and
+// the seed), it answers {id, stroke, value}, or {id, error}.
 'use strict';
 
 importScripts('kanji_duel_computer.js');
 
-const ready = createKanjiDuelComputer();
+let ready = null;
 let started = null; // the settings the computer was started with, as text
 
 function withText(module, text, call) {
@@ -22,6 +23,18 @@ function withText(module, text, call) {
   }
 }
 
+function instantiate(wasm) {
+  return createKanjiDuelComputer({
+    instantiateWasm(imports, done) {
+      WebAssembly.instantiate(wasm, imports).then(
+        (instance) => done(instance, wasm),
+        () => self.postMessage({ id: 0, error: 'instantiate' }),
+      );
+      return {};
+    },
+  });
+}
+
 // A new computer for new settings (each game has a seed of its own); the
 // same one, with its table, otherwise.
 function startComputer(module, request) {
@@ -33,9 +46,18 @@ function startComputer(module, request) {
 }
 
 self.addEventListener('message', async (event) => {
-  const { id, request } = event.data;
-  const module = await ready;
-  if (request === undefined) return;
+  const { id, request, wasm } = event.data;
+  if (wasm) {
+    ready = instantiate(wasm);
+    return;
+  }
+  let module;
+  try {
+    module = await ready;
+  } catch {
+    self.postMessage({ id, error: 'instantiate' });
+    return;
+  }
   if (!startComputer(module, request)) {
     self.postMessage({ id, error: 'settings' });
     return;

@@ -18,7 +18,8 @@ const modeSeats = {
 
 export class Controller {
   // game: the module's view (module.js); computer: choose(request) giving a
-  // promise of {stroke}, cancel(), start(); location: {search, hash};
+  // promise of {stroke} that rejects when the computer cannot be loaded or
+  // stops answering, and cancel(); location: {search, hash};
   // language: the browser's, 'en' or 'ja'; changed(): called after every
   // change of what the screen shows or of the address; wait(ms, then): a
   // timer.
@@ -52,9 +53,17 @@ export class Controller {
     );
     this.note = null;
     this.busy = false;
+    // The computer's stroke just drawn, said in the status until the next
+    // change; whether the computer could not be had (a Try again offered);
+    // whether the address still holds the link as it was opened, a bad
+    // value in it left for the player to mend until they act.
+    this.announced = null;
+    this.computerDown = false;
+    this.keepAddress = false;
     this.wordsCache = new Map();
     this.seat();
     this.loadFragment(location.hash);
+    this.keepAddress = this.queryNotes.length > 0 || this.note !== null;
   }
 
   words() {
@@ -70,16 +79,30 @@ export class Controller {
     const win = game.win();
     const toMove = game.toMove();
     const computer = game.computerPlays(toMove);
+    // Against the computer, the one person at the board is "you".
+    const oneComputer = this.settings.mode === 'computer1' || this.settings.mode === 'computer2';
     let status;
-    if (win) status = w.wins(win);
-    else status = w.toMove(toMove) + (computer ? '' : this.settings.mode === 'two' ? '' : ` ${w.you}`);
+    let result = null;
+    if (win) {
+      const side = !oneComputer ? 'player' : game.computerPlays(win.winner) ? 'computer' : 'you';
+      status = w.wins(win, side);
+      result = { title: w.winner(win.winner, side), kanji: w.kanji(win.kanji), shape: w.turn(win.quarterTurns) };
+    } else if (this.announced !== null && oneComputer && !computer) {
+      status = w.computerDrewYourTurn(strokeName(this.announced));
+    } else {
+      status = w.toMove(toMove) + (computer || !oneComputer ? '' : ` ${w.you}`);
+    }
     return {
       words: w,
       settings: { ...this.settings },
       strokes: game.strokes(),
       win,
+      result,
+      toMove,
       busy: this.busy,
       status,
+      computerDown: this.computerDown,
+      keepAddress: this.keepAddress,
       message: [...this.queryNotes, ...(this.note ? [this.note] : [])].map((say) => say(w)).join(' '),
       canUndo: game.canUndo(),
       canRedo: game.canRedo(),
@@ -92,6 +115,7 @@ export class Controller {
   seat() {
     const { mode, level, think, seed } = this.settings;
     this.game.setSeats(modeSeats[mode], level, think, seed);
+    if (mode !== 'two') this.computer.prepare?.();
   }
 
   // After every change of the match or of who plays: a stroke the computer
@@ -100,6 +124,7 @@ export class Controller {
   changed() {
     this.computer.cancel();
     this.busy = false;
+    this.computerDown = false;
     const request = this.game.computerRequest();
     if (request) this.computerTurn(request);
     this.changedHook();
@@ -113,29 +138,45 @@ export class Controller {
         ({ stroke }) => {
           const event = this.game.computerDrew(request.generation, stroke);
           if (event.kind === EventKind.none) return;
-          if (event.kind === EventKind.refused) this.note = (w) => w.computerFailed(strokeName(stroke));
-          else this.note = (w) => w.drew(event.player, strokeName(event.stroke));
+          if (event.kind === EventKind.refused) {
+            this.note = (w) => w.computerFailed(strokeName(stroke));
+          } else if (this.settings.mode === 'both') {
+            this.note = (w) => w.drew(event.player, strokeName(event.stroke));
+          } else {
+            // The status says it, with whose turn it is now.
+            this.note = null;
+            this.announced = event.stroke;
+          }
           this.changed();
         },
-        (error) => {
+        () => {
           if (this.game.computerRequest()?.generation !== request.generation) return;
           this.busy = false;
-          this.note = (w) => w.computerFailed(error.message);
+          this.computerDown = true;
+          this.note = (w) => w.computerUnavailable;
           this.changedHook();
         },
       );
     });
   }
 
-  // The computer's worker failed on its own, before any answer.
-  computerStopped(reason) {
-    this.busy = false;
-    this.note = (w) => w.computerFailed(reason);
-    this.changedHook();
+  // Try again, after the computer could not be had: its turn is asked for
+  // anew, the computer's module fetched again if it never came.
+  retryComputer() {
+    this.note = null;
+    this.changed();
+  }
+
+  // The player did something: the status stops telling the computer's last
+  // stroke and the address follows the game from now on.
+  acted() {
+    this.announced = null;
+    this.keepAddress = false;
   }
 
   // The place of stroke `code` chosen on the board.
   choose(code) {
+    this.acted();
     const event = this.game.play(code);
     this.say(event);
     if (event.kind === EventKind.drew || event.kind === EventKind.won) {
@@ -147,6 +188,7 @@ export class Controller {
   }
 
   undo() {
+    this.acted();
     const event = this.game.undo();
     this.say(event);
     if (event.kind === EventKind.undone) this.changed();
@@ -154,6 +196,7 @@ export class Controller {
   }
 
   redo() {
+    this.acted();
     const event = this.game.redo();
     this.say(event);
     if (event.kind === EventKind.redone) this.changed();
@@ -161,9 +204,17 @@ export class Controller {
   }
 
   newGame() {
+    this.acted();
     this.game.newGame();
     this.note = null;
     this.changed();
+  }
+
+  // A word for the message line (`say` of the language's words), from the
+  // page's side: the link shared or copied, say.
+  tell(say) {
+    this.note = say;
+    this.changedHook();
   }
 
   // What the message line says of an event of the player's.
@@ -192,8 +243,8 @@ export class Controller {
 
   setMode(mode) {
     if (!(mode in modeSeats)) return;
+    this.acted();
     this.settings.mode = mode;
-    if (mode !== 'two') this.computer.start();
     this.note = null;
     this.seat();
     this.changed();
@@ -202,6 +253,7 @@ export class Controller {
   setLevel(level) {
     const name = this.game.parseLevel(level);
     if (name === null) return;
+    this.acted();
     this.settings.level = name;
     this.seat();
     this.changed();
@@ -215,7 +267,9 @@ export class Controller {
       this.changedHook();
       return false;
     }
+    this.acted();
     this.settings.think = seconds;
+    this.note = null;
     this.seat();
     this.changed();
     return true;
@@ -238,7 +292,9 @@ export class Controller {
   }
 
   followFragment(hash) {
+    this.acted();
     this.loadFragment(hash);
+    this.keepAddress = this.note !== null;
     this.changed();
   }
 }

@@ -1,8 +1,11 @@
 // The page's DOM side: the board, the controls and the address bound to the
 // controller (controller.js), which drives the module's session; the
-// computer in a worker.
+// computer in a worker. Until the module is there, the page's labels come
+// from boot_words.js, in the page's language; if the module never comes,
+// the page says so and offers to reload.
 
 import { Board } from './board.js';
+import { bootWords } from './boot_words.js';
 import { ComputerPlayer } from './computer.js';
 import { Controller } from './controller.js';
 import { pageAddress } from './link.js';
@@ -15,10 +18,24 @@ function browserLanguage() {
   return (navigator.language || '').toLowerCase().startsWith('ja') ? 'ja' : 'en';
 }
 
-async function main() {
+// The page's language before the module is there: ?lang= when it is one
+// (the last, as the controller reads it), else the browser's.
+function firstLanguage() {
+  const lang = (new URLSearchParams(location.search).getAll('lang').pop() ?? '').toLowerCase();
+  return lang === 'ja' || lang === 'en' ? lang : browserLanguage();
+}
+
+function showLabels(words, language) {
+  document.documentElement.lang = language;
+  for (const node of document.querySelectorAll('[data-text]')) {
+    if (node.dataset.text in words) node.textContent = words[node.dataset.text];
+  }
+}
+
+async function main(language) {
   const game = await loadGame();
   let controller = null;
-  const computer = new ComputerPlayer((reason) => controller.computerStopped(reason));
+  const computer = new ComputerPlayer();
   let board = null;
   let shownLanguage = null;
 
@@ -26,20 +43,32 @@ async function main() {
     const view = controller.view();
     if (view.settings.lang !== shownLanguage) applyLanguage(view);
     $('status').textContent = view.status;
-    $('thinking').classList.toggle('idle', !view.busy);
+    $('turn-sample')
+      .querySelector('line')
+      .setAttribute('class', view.win ? 'sample' : `sample p${view.toMove}`);
+    document.body.dataset.turn = view.win ? 'over' : `p${view.toMove}`;
+    $('thinking').textContent = view.busy ? view.words.computerThinking : '';
     board.render(view);
     $('message').textContent = view.message;
+    $('retry').hidden = !view.computerDown;
     $('undo').disabled = !view.canUndo;
     $('redo').disabled = !view.canRedo;
-    history.replaceState(null, '', pageAddress(location, view.settings, view.defaults, view.fragment));
+    $('result').hidden = view.result === null;
+    $('new-game').hidden = view.result !== null;
+    if (view.result) {
+      $('result-title').textContent = view.result.title;
+      $('result-kanji').textContent = view.result.kanji;
+      $('result-shape').textContent = view.result.shape;
+    }
+    if (!view.keepAddress) {
+      history.replaceState(null, '', pageAddress(location, view.settings, view.defaults, view.fragment));
+    }
   }
 
   function applyLanguage(view) {
     const w = view.words;
     shownLanguage = view.settings.lang;
-    document.documentElement.lang = shownLanguage;
-    for (const node of document.querySelectorAll('[data-text]')) node.textContent = w[node.dataset.text];
-    for (const option of $('level').options) option.textContent = w.levels[option.value];
+    showLabels(w, shownLanguage);
     const other = shownLanguage === 'ja' ? 'en' : 'ja';
     $('rules-language').textContent = other === 'ja' ? '日本語' : 'English';
     $('rules-language').lang = other;
@@ -48,8 +77,8 @@ async function main() {
     if ($('rules').open) renderRules($('rules-content'), game, shownLanguage, w, closeRules);
   }
 
-  // The rules open at their top, their last text (the button that starts
-  // the game) focused, so that Enter starts it as after the rules screen.
+  // The rules open at their top, their last part (the button that starts
+  // playing) focused, so that Enter starts at once.
   function focusStart() {
     $('rules-content').querySelector('button.start').focus({ preventScroll: true });
     $('rules').scrollTop = 0;
@@ -63,15 +92,35 @@ async function main() {
 
   function closeRules() {
     $('rules').close();
-    const first = $('board').querySelector('.place[tabindex="0"]');
-    if (first) first.focus();
+    board.focus();
+  }
+
+  // The game's link: to the system's share sheet where the browser has
+  // one, else copied, with a word that it was.
+  async function share() {
+    const w = controller.words();
+    const url = location.href;
+    if (navigator.share) {
+      try {
+        await navigator.share({ title: document.title, text: w.tagline, url });
+        return;
+      } catch (error) {
+        if (error.name === 'AbortError') return;
+      }
+    }
+    try {
+      await navigator.clipboard.writeText(url);
+      controller.tell((words) => words.linkCopied);
+    } catch {
+      controller.tell((words) => words.linkNotCopied);
+    }
   }
 
   controller = new Controller({
     game,
     computer,
     location,
-    language: browserLanguage(),
+    language,
     changed: () => board && render(),
     wait: (ms, then) => setTimeout(then, ms),
   });
@@ -84,8 +133,14 @@ async function main() {
   $('think').value = String(settings.think);
   $('think').max = String(game.longestThinkSeconds());
   $('new-game').addEventListener('click', () => controller.newGame());
+  $('result-new-game').addEventListener('click', () => {
+    controller.newGame();
+    board.focus();
+  });
   $('undo').addEventListener('click', () => controller.undo());
   $('redo').addEventListener('click', () => controller.redo());
+  $('retry').addEventListener('click', () => controller.retryComputer());
+  $('share').addEventListener('click', share);
   $('rules-button').addEventListener('click', openRules);
   $('rules-close').addEventListener('click', () => $('rules').close());
   $('rules-language').addEventListener('click', () => {
@@ -101,11 +156,32 @@ async function main() {
   });
   window.addEventListener('hashchange', () => controller.followFragment(location.hash));
 
-  if (settings.mode !== 'two') computer.start();
   controller.changed();
   performance.mark('kanji-duel-ready');
+  return computer;
 }
 
-main().catch((error) => {
-  document.getElementById('status').textContent = `The page could not start: ${error.message}`;
-});
+// Offline after one visit: the service worker keeps the page's files, and
+// the computer's once fetched; those fetched before it took the page over
+// it is asked to keep.
+function keepOffline(computer) {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    const keep = computer.fetchedFiles();
+    if (keep.length > 0) navigator.serviceWorker.controller?.postMessage({ keep });
+  });
+  navigator.serviceWorker.register('service_worker.js').catch(() => {});
+}
+
+const language = firstLanguage();
+showLabels(bootWords[language], language);
+main(language)
+  .then(keepOffline)
+  .catch(() => {
+    // The module did not load: a sentence and a way on, never the
+    // browser's own message.
+    const words = bootWords[language];
+    $('status').textContent = words.pageFailed;
+    $('reload').hidden = false;
+    $('reload').addEventListener('click', () => location.reload());
+  });

@@ -19,6 +19,15 @@ const faultKeys = {
   [GameTextFault.alreadyDrawn]: 'isDrawnAlready',
   [GameTextFault.afterTheWin]: 'afterTheWin',
 };
+// A value from outside quoted in a message: its first kQuotedLength
+// characters, so that no link, however long, makes a message wider than
+// the page.
+const kQuotedLength = 20;
+export function quoted(text) {
+  const characters = [...text];
+  return characters.length <= kQuotedLength ? text : `${characters.slice(0, kQuotedLength).join('')}\u2026`;
+}
+
 const turnKeys = ['upright', 'quarterTurnClockwise', 'halfTurn', 'quarterTurnAnticlockwise'];
 
 // The words of `language` ('en' or 'ja') from `game`, the module's view.
@@ -34,11 +43,23 @@ export function pageWords(game, language) {
     legendOne: fill(w.legendOne, w.playerOne),
     legendTwo: fill(w.legendTwo, w.playerTwo),
     toMove: (number) => fill(w.toMove, player(number)),
-    wins: (win) => fill(w.winsWith, player(win.winner), kanjiName(win.kanji), w[turnKeys[win.quarterTurns]]),
+    kanji: kanjiName,
+    turn: (quarterTurns) => w[turnKeys[quarterTurns]],
+    // side: 'you' or 'computer' against the computer, 'player' otherwise.
+    wins: (win, side = 'player') => {
+      const shape = [kanjiName(win.kanji), w[turnKeys[win.quarterTurns]]];
+      if (side === 'you') return fill(w.youWinWith, ...shape);
+      if (side === 'computer') return fill(w.computerWinsWith, ...shape);
+      return fill(w.winsWith, player(win.winner), ...shape);
+    },
+    winner: (number, side = 'player') =>
+      side === 'you' ? w.youWin : side === 'computer' ? w.computerWins : fill(w.wins, player(number)),
+    // Japanese sentences follow one another without a space.
+    computerDrewYourTurn: (name) => [fill(w.computerDrew, name), w.yourTurn].join(language === 'ja' ? '' : ' '),
     drew: (number, name) => fill(w.drew, player(number), name),
     alreadyDrawn: (name) => fill(w.alreadyDrawn, name),
-    badLink: (error) => fill(w.badLink, error.stroke, error.text, w[faultKeys[error.fault]]),
-    badQuery: (name, value, allowed) => fill(w.badQuery, name, value, allowed),
+    badLink: (error) => fill(w.badLink, error.stroke, quoted(error.text), w[faultKeys[error.fault]]),
+    badQuery: (name, value, allowed) => fill(w.badQuery, quoted(name), quoted(value), allowed),
     allowedThink: fill(w.allowedThink, longest),
     badThink: fill(w.badThink, longest),
     computerFailed: (reason) => fill(w.computerFailed, reason),

@@ -16,15 +16,17 @@ before(async () => {
   module = await createRequire(import.meta.url)(kModule)();
 });
 
-// A computer that keeps each request until the test answers it.
+// A computer that keeps each request until the test answers it, or fails
+// it as a computer that could not be loaded.
 class StandInComputer {
   constructor() {
     this.requests = [];
     this.cancelled = 0;
   }
-  start() {}
   choose(request) {
-    return new Promise((resolve) => this.requests.push({ request, answer: (stroke) => resolve({ stroke }) }));
+    return new Promise((resolve, reject) =>
+      this.requests.push({ request, answer: (stroke) => resolve({ stroke }), fail: () => reject(new Error('gone')) }),
+    );
   }
   cancel() {
     ++this.cancelled;
@@ -83,8 +85,8 @@ describe('the controller', () => {
     await settle();
     const view = controller.view();
     assert.equal(view.fragment, '1121-0010');
-    assert.equal(view.message, 'Player 2 drew 0 0 1 0');
-    assert.equal(view.status, 'Player 1 to move (you)');
+    assert.equal(view.message, '');
+    assert.equal(view.status, 'The computer drew 0 0 1 0. Your turn.');
     assert.equal(view.busy, false);
 
     controller.choose(3444);
@@ -105,7 +107,53 @@ describe('the controller', () => {
       '?think=7200 は使えません（0から3600までの秒数）。無視しました。 リンクの2番目の線「1121」はもう引かれています。空の盤で始めます。',
     );
     assert.equal(view.settings.think, 1);
+    assert.equal(controller.view().keepAddress, true, 'the link stays for the player to mend');
     assert.equal(controller.setThink('abc'), false);
     assert.equal(controller.view().message.endsWith('考える時間は0から3600までの秒数です。'), true);
+    assert.equal(controller.setThink('2'), true);
+    assert.equal(controller.view().message.includes('考える時間'), false, 'a good value takes the note away');
+    assert.equal(controller.view().keepAddress, false);
+  });
+
+  test('a long bad link or query value is quoted to its first 20 characters', () => {
+    const long = '9'.repeat(5000);
+    const { controller } = open({ search: `?level=${long}`, hash: `#${long}` });
+    const { message } = controller.view();
+    assert.ok(message.length < 300, message);
+    assert.ok(message.includes(`?level=${'9'.repeat(20)}\u2026 is not`), message);
+    assert.ok(message.includes(`“${'9'.repeat(20)}\u2026”`), message);
+  });
+
+  test('a computer that cannot be had is told, with a try again that asks anew', async () => {
+    const { controller, computer } = open({ search: '?computer=1&think=0.5' });
+    computer.requests[0].fail();
+    await settle();
+    let view = controller.view();
+    assert.deepEqual([view.busy, view.computerDown], [false, true]);
+    assert.equal(view.message, 'The computer could not be loaded, or it stopped answering.');
+    controller.retryComputer();
+    assert.equal(computer.requests.length, 2);
+    assert.equal(controller.view().computerDown, false);
+    computer.requests[1].answer(1121);
+    await settle();
+    view = controller.view();
+    assert.equal(view.status, 'The computer drew 1 1 2 1. Your turn.');
+    assert.equal(view.message, '');
+  });
+
+  test("a win is named from the player's side", () => {
+    // Player 1 completes 山 upright in the top-left square.
+    const game = '0212-3040-1222-4041-1011-0304-1112-3444-0102-4344-2122';
+    const cases = [
+      ['', 'Player 1 wins with 山 upright', 'Player 1 wins'],
+      ['?computer=2', 'You win with 山 upright', 'You win'],
+      ['?computer=1', 'The computer wins with 山 upright', 'The computer wins'],
+    ];
+    for (const [search, status, title] of cases) {
+      const { controller } = open({ search, hash: `#${game}` });
+      const view = controller.view();
+      assert.equal(view.status, status, search);
+      assert.deepEqual(view.result, { title, kanji: '山', shape: 'upright' }, search);
+    }
   });
 });

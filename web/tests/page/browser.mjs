@@ -25,8 +25,10 @@ const kChromiumFlags = [
   '--disable-sync',
 ];
 
-// A browser with a fresh profile of its own; close() removes it.
-export async function launchBrowser() {
+// A browser with a fresh profile of its own; close() removes it. With
+// serviceWorkers 'block', the page's service worker never serves, so that
+// a route sees every request.
+export async function launchBrowser({ serviceWorkers = 'allow' } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'kanji-duel-chromium-'));
   const args = [...kChromiumFlags];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
@@ -37,6 +39,7 @@ export async function launchBrowser() {
     viewport: { width: 1280, height: 800 },
     // Pages take taps as a phone's screen sends them, and clicks as well.
     hasTouch: true,
+    serviceWorkers,
   });
   return {
     context,
@@ -54,11 +57,11 @@ export async function launchBrowser() {
 // One browser for the tests of a file: launched before them, the pages each
 // test opened closed after it, and closed after them all. Until the first
 // test runs it has no context yet.
-export function browserForTheseTests() {
+export function browserForTheseTests(options) {
   const shared = { context: null };
   let browser;
   before(async () => {
-    browser = await launchBrowser();
+    browser = await launchBrowser(options);
     shared.context = browser.context;
   });
   afterEach(async () => {
@@ -73,7 +76,12 @@ export function browserForTheseTests() {
 // Opens the page at `query` and `fragment` (each without its '?' or '#') and
 // waits until its board is there. The page's errors and any dialog (an
 // alert() from injected script, say) are collected on the result.
-export async function openPage(browser, { query = 'lang=en', fragment = '', viewport } = {}) {
+// `routes(page)`, when given, sets the page's routes before it loads;
+// without waitForBoard the page is returned as soon as it has loaded.
+export async function openPage(
+  browser,
+  { query = 'lang=en', fragment = '', viewport, routes, waitForBoard = true } = {},
+) {
   const page = await browser.context.newPage();
   if (viewport) await page.setViewportSize(viewport);
   const seen = { errors: [], dialogs: [] };
@@ -82,8 +90,9 @@ export async function openPage(browser, { query = 'lang=en', fragment = '', view
     seen.dialogs.push(dialog.message());
     dialog.dismiss().catch(() => {});
   });
+  if (routes) await routes(page);
   await page.goto(`${kPageUrl}${query ? `?${query}` : ''}${fragment ? `#${fragment}` : ''}`);
-  await board(page).getByRole('button').first().waitFor();
+  if (waitForBoard) await board(page).getByRole('button').first().waitFor();
   return { page, seen };
 }
 
@@ -107,7 +116,7 @@ export async function drawnPlaces(page) {
     .getByRole('button')
     .evaluateAll((nodes) =>
       nodes
-        .filter((node) => node.getAttribute('aria-disabled') === 'true')
+        .filter((node) => /Player \d|プレイヤー\d/.test(node.getAttribute('aria-description') ?? ''))
         .map((node) => [node.getAttribute('aria-label'), node.getAttribute('aria-description')]),
     );
   return Object.fromEntries(
@@ -116,6 +125,13 @@ export async function drawnPlaces(page) {
       Number(/Player (\d)|プレイヤー(\d)/.exec(description).slice(1).find(Boolean)),
     ]),
   );
+}
+
+// Opens the settings' disclosure, where the players, the level, the
+// thinking time and the language are chosen, unless it is open.
+export async function openSettings(page) {
+  const settings = page.locator('details#settings');
+  if (!(await settings.evaluate((node) => node.open))) await settings.locator('summary').click();
 }
 
 export async function clickStrokes(page, names) {

@@ -40,17 +40,18 @@ async function watchStrokes(page) {
     const svg = document.getElementById('board');
     window.strokeTimes = [];
     new MutationObserver(() => {
-      const count = svg.querySelectorAll('[aria-disabled="true"]').length;
+      const count = svg.querySelectorAll('.place.drawn').length;
       if (window.strokeTimes.at(-1)?.count !== count) window.strokeTimes.push({ count, at: performance.now() });
-    }).observe(svg, { subtree: true, attributes: true, attributeFilter: ['aria-disabled'] });
+    }).observe(svg, { subtree: true, attributes: true, attributeFilter: ['aria-description'] });
   });
 }
 
-const drawnCount = (page) => board(page).getByRole('button', { disabled: true }).count();
+// A drawn place is described as drawn by its player.
+const drawnCount = async (page) => Object.keys(await drawnPlaces(page)).length;
 // Polls now and then rather than at every frame, so as to add little work
 // to the page's thread while it is watched.
 const waitForDrawn = (page, count, timeout = 5000) =>
-  page.waitForFunction((n) => document.querySelectorAll('#board [aria-disabled="true"]').length === n, count, {
+  page.waitForFunction((n) => document.querySelectorAll('#board [aria-description*="drawn by"]').length === n, count, {
     timeout,
     polling: 50,
   });
@@ -94,7 +95,8 @@ describe('the computer as Player 2', () => {
       await page.waitForFunction(() => /wins/.test(document.querySelector('[role=status]').textContent), null, {
         timeout: 3000,
       });
-      assert.equal(await status(page).textContent(), 'Player 2 wins with 山 upright');
+      assert.equal(await status(page).textContent(), 'The computer wins with 山 upright');
+      assert.equal(await page.getByRole('heading', { name: 'The computer wins' }).isVisible(), true);
       assert.match(await place(page, '3 3 3 4').getAttribute('aria-description'), /drawn by Player 2, the last stroke/);
       assert.equal(await drawnCount(page), 6);
     });
@@ -110,7 +112,8 @@ describe('while the computer thinks', () => {
     assert.equal(await page.getByText('The computer is thinking…').isVisible(), true);
     assert.equal(await status(page).textContent(), 'Player 2 to move');
     await waitForDrawn(page, 2, 3000);
-    assert.equal(await status(page).textContent(), 'Player 1 to move (you)');
+    const answered = Object.keys(await drawnPlaces(page)).find((name) => name !== '2 2 3 2');
+    assert.equal(await status(page).textContent(), `The computer drew ${answered}. Your turn.`);
     assert.equal(await page.getByText('The computer is thinking…').isVisible(), false);
     const [human, answer] = await page.evaluate(() => window.strokeTimes.slice(-2));
     const { frames, longest } = await frameGaps(page, human.at, answer.at);
@@ -143,7 +146,7 @@ describe('undo against the computer', () => {
     const { page } = await openPage(browser, { query: 'lang=en&computer=1&level=easy&think=0.2' });
     await waitForDrawn(page, 1);
     const first = Object.keys(await drawnPlaces(page));
-    assert.equal(await status(page).textContent(), 'Player 2 to move (you)');
+    assert.equal(await status(page).textContent(), `The computer drew ${first[0]}. Your turn.`);
     // Nothing of yours to take back yet.
     assert.equal(await page.getByRole('button', { name: 'Undo' }).isDisabled(), true);
     await board(page).getByRole('button', { disabled: false }).first().click();

@@ -11,6 +11,7 @@ import {
   browserForTheseTests,
   openPage,
   place,
+  openSettings,
   placeNames,
   status,
 } from './browser.mjs';
@@ -19,22 +20,41 @@ const browser = browserForTheseTests();
 
 const focusedName = (page) => page.evaluate(() => document.activeElement.getAttribute('aria-label'));
 
-// Where a place comes in the board's reading order: row by row from the
-// top, each row's horizontal strokes and then the vertical ones below it.
-function readingIndex(name) {
+// Where a place sits for the arrow keys: rows of horizontal strokes and
+// of vertical strokes alternate from the top; the column is its left end.
+function rowAndColumn(name) {
   const [x1, y1, , y2] = name.split(' ').map(Number);
-  return y1 * 9 + (y1 === y2 ? x1 : 4 + x1);
+  return [2 * y1 + (y1 === y2 ? 0 : 1), x1];
 }
 
-// Moves the focus with Tab or Shift+Tab until it is on the place `name`.
-async function tabTo(page, name) {
-  for (let presses = 0; presses < 45; ++presses) {
+// Moves the focus with the arrow keys, first up or down, then along the
+// row, until it is on the place `name`.
+async function arrowTo(page, name) {
+  const [row, column] = rowAndColumn(name);
+  for (let presses = 0; presses < 20; ++presses) {
     const focused = await focusedName(page);
     if (focused === name) return;
-    const back = focused !== null && readingIndex(focused) > readingIndex(name);
-    await page.keyboard.press(back ? 'Shift+Tab' : 'Tab');
+    const [r, c] = rowAndColumn(focused);
+    await page.keyboard.press(r < row ? 'ArrowDown' : r > row ? 'ArrowUp' : c < column ? 'ArrowRight' : 'ArrowLeft');
   }
-  assert.fail(`Tab never reached ${name}`);
+  assert.fail(`the arrow keys never reached ${name}`);
+}
+
+// The names of what Tab stops at, from the top of the page, until it
+// comes back round (at most `limit` stops).
+async function tabStops(page, limit = 30) {
+  const stops = [];
+  for (let i = 0; i < limit; ++i) {
+    await page.keyboard.press('Tab');
+    const name = await page.evaluate(() => {
+      const node = document.activeElement;
+      if (!node || node === document.body) return null;
+      return node.getAttribute('aria-label') ?? node.textContent.trim();
+    });
+    if (name === null || stops.includes(name)) break;
+    stops.push(name);
+  }
+  return stops;
 }
 
 describe('names', () => {
@@ -57,6 +77,7 @@ describe('names', () => {
     const { page } = await openPage(browser, { query: 'lang=ja' });
     assert.equal(await page.getByRole('status').count(), 1);
     assert.equal(await status(page).textContent(), 'プレイヤー1の番です');
+    await openSettings(page);
     await page.getByRole('combobox', { name: '言語' }).selectOption('en');
     assert.equal(await status(page).textContent(), 'Player 1 to move');
     assert.equal(new URL(page.url()).searchParams.get('lang'), 'en');
@@ -83,16 +104,32 @@ describe('keyboard alone', () => {
     '2 1 2 2',
   ];
 
-  test('a whole game with Tab, Shift+Tab, Enter and Space', async () => {
+  test('the board is one stop of Tab, after the menu and before the buttons under it', async () => {
     const { page } = await openPage(browser);
-    await page.keyboard.press('Tab');
+    const stops = await tabStops(page);
+    // Undo and Redo have nothing to do yet, and are no stops.
+    assert.deepEqual(stops, ['Rules', 'Share', 'Settings', '0 0 1 0', 'New game']);
+  });
+
+  test('a whole game with Tab to the board, the arrow keys, Enter and Space; after the win, New game is the next stop', async () => {
+    const { page } = await openPage(browser);
+    for (let i = 0; i < 4; ++i) await page.keyboard.press('Tab');
     assert.equal(await focusedName(page), '0 0 1 0');
     for (const [i, name] of game.entries()) {
-      await tabTo(page, name);
+      await arrowTo(page, name);
       await page.keyboard.press(i % 2 === 0 ? 'Enter' : 'Space');
     }
     assert.equal(await status(page).textContent(), 'Player 1 wins with 山 upright');
     assert.equal(Object.keys(await drawnPlaces(page)).length, game.length);
+    // Every place closed, none enabled, and one Tab from the board to the
+    // result's New game.
+    assert.equal(await board(page).getByRole('button', { disabled: false }).count(), 0);
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'New game');
+    assert.equal(await page.getByRole('heading', { name: 'Player 1 wins' }).isVisible(), true);
+    await page.keyboard.press('Enter');
+    assert.equal(await status(page).textContent(), 'Player 1 to move');
+    assert.equal(await board(page).getByRole('button', { disabled: false }).count(), 40);
   });
 
   test('the arrow keys move along the rows and between them, and Enter draws', async () => {

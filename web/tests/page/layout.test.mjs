@@ -58,8 +58,9 @@ for (const [width, height, lang] of kScreens) {
     }, kTargetPixels / 2);
     assert.deepEqual(misses, []);
 
-    const file = screenshotPath(`board-${lang}-${width}x${height}.png`);
-    await page.screenshot({ path: file });
+    await page.screenshot({ path: screenshotPath(`board-${lang}-${width}x${height}-light.png`) });
+    await page.emulateMedia({ colorScheme: 'dark' });
+    await page.screenshot({ path: screenshotPath(`board-${lang}-${width}x${height}-dark.png`) });
   });
 }
 

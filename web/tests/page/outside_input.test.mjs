@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { board, drawnPlaces, browserForTheseTests, message, openPage, status } from './browser.mjs';
+import { board, drawnPlaces, browserForTheseTests, message, openPage, openSettings, status } from './browser.mjs';
 
 const kMarkup = '<img src=x onerror=alert(1)>';
 
@@ -25,9 +25,11 @@ describe('markup in the link', () => {
     assert.deepEqual(seen.errors, []);
     assert.equal(await page.locator('img').count(), 0);
     const text = await message(page).textContent();
+    // Quoted to its first 20 characters, so that no message widens the page.
+    const quoted = `${[...kMarkup].slice(0, 20).join('')}…`;
     for (const name of ['lang', 'computer', 'level', 'think', 'seed'])
-      assert.ok(text.includes(`?${name}=${kMarkup} is not`), name);
-    assert.ok(text.includes(`Stroke 1 of the link, “${kMarkup}”, is not four digits`));
+      assert.ok(text.includes(`?${name}=${quoted} is not`), name);
+    assert.ok(text.includes(`Stroke 1 of the link, “${quoted}”, is not four digits`));
     // Nothing was set by it: two players, an empty board.
     assert.equal(await page.locator('#mode').inputValue(), 'two');
     assert.equal(await status(page).textContent(), 'Player 1 to move');
@@ -46,7 +48,8 @@ describe('the query', () => {
     assert.equal(await page.locator('#think').inputValue(), '0.5');
     // The computer is Player 1, so it draws first.
     await waitForDrawn(page, 1);
-    assert.equal(await status(page).textContent(), 'プレイヤー2の番です (あなた)');
+    const [first] = Object.keys(await drawnPlaces(page));
+    assert.equal(await status(page).textContent(), `コンピューターが${first}を引きました。あなたの番です。`);
   });
 
   const refused = [
@@ -87,6 +90,7 @@ describe('the query', () => {
 
   test('the controls write the query, so that a link keeps them', async () => {
     const { page } = await openPage(browser, { query: 'lang=en' });
+    await openSettings(page);
     await page.getByRole('combobox', { name: 'Level' }).selectOption({ label: 'easy' });
     await page
       .getByRole('combobox', { name: 'Players' })

@@ -69,9 +69,17 @@ describe('a whole game by clicks', () => {
     assert.match(await place(page, '2 1 2 2').getAttribute('aria-description'), /the last stroke/);
     assert.doesNotMatch(await place(page, '3 0 4 0').getAttribute('aria-description'), /winning/);
 
-    // The game is over: another click draws nothing and says so.
-    await place(page, '2 2 3 2').click();
-    assert.equal(await place(page, '2 2 3 2').getAttribute('aria-disabled'), null);
+    // The game is over: the empty places are disabled, with no pointer, and
+    // a click there all the same draws nothing and says so.
+    assert.equal(await place(page, '2 2 3 2').getAttribute('aria-disabled'), 'true');
+    assert.equal(
+      await place(page, '2 2 3 2')
+        .locator('.target')
+        .evaluate((node) => getComputedStyle(node).cursor),
+      'default',
+    );
+    await place(page, '2 2 3 2').click({ force: true });
+    assert.equal(await place(page, '2 2 3 2').getAttribute('aria-description'), null);
     assert.match(await message(page).textContent(), /The game is over/);
     assert.deepEqual(seen.errors, []);
   });

@@ -1,0 +1,61 @@
+// Writes the page's two files that come from the build, beside the rest of
+// the page in the build tree:
+// - boot_words.js: the few words the page shows before its module is there
+//   (the loading state's labels, and what it says if the module never
+//   comes), taken from the module's one table of words;
+// - service_worker.js: page/service_worker.js with its cache named by the
+//   project's version and a hash of every file it caches, so that a new
+//   build's worker replaces the old one's cache.
+// Run by the build (web/CMakeLists.txt) under node:
+//   node write_page_files.mjs <page directory> <source service worker> <version> <cached file>...
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+
+const [directory, serviceWorkerSource, version, ...files] = process.argv.slice(2);
+
+// The keys of the words the page shows before its module: every label of
+// index.html (its data-text attributes) and those of its loading state.
+const kBootKeys = ['loading', 'pageFailed', 'reload'];
+
+const page = readFileSync(join(directory, 'index.html'), 'utf8');
+const labels = [...page.matchAll(/data-text="([A-Za-z]+)"/g)].map((match) => match[1]);
+const keys = [...new Set([...kBootKeys, ...labels])].sort();
+
+const module = await createRequire(import.meta.url)(join(directory, 'kanji_duel.js'))();
+const words = {};
+for (const [language, number] of [
+  ['ja', 0],
+  ['en', 1],
+]) {
+  const all = {};
+  for (let i = 0; i < module._kd_word_count(); ++i) {
+    all[module.UTF8ToString(module._kd_word_key(i))] = module.UTF8ToString(module._kd_word(number, i));
+  }
+  // The legend's labels name the players already.
+  all.legendOne = all.legendOne.replace('{}', all.playerOne);
+  all.legendTwo = all.legendTwo.replace('{}', all.playerTwo);
+  words[language] = Object.fromEntries(
+    keys.map((key) => {
+      if (!(key in all)) throw new Error(`index.html names a word the module has not: ${key}`);
+      return [key, all[key]];
+    }),
+  );
+}
+writeFileSync(
+  join(directory, 'boot_words.js'),
+  `// Written by the build from the module's words (web/write_page_files.mjs).\n` +
+    `export const bootWords = ${JSON.stringify(words)};\n`,
+);
+
+const hash = createHash('sha256');
+for (const file of [...files, 'boot_words.js'].sort()) {
+  hash.update(file);
+  hash.update(readFileSync(join(directory, file)));
+}
+const build = `${version}-${hash.digest('hex').slice(0, 12)}`;
+const source = readFileSync(serviceWorkerSource, 'utf8');
+if (!source.includes('@BUILD@')) throw new Error('the service worker names no @BUILD@');
+const cached = [...files, 'boot_words.js'].join(' ');
+writeFileSync(join(directory, 'service_worker.js'), source.replaceAll('@BUILD@', build).replaceAll('@FILES@', cached));
