@@ -1,6 +1,9 @@
-// What the console needs from the operating system, behind one small
+// What the program needs from the operating system, behind one small
 // interface: platform_posix.cpp is its POSIX side, platform_windows.cpp its
-// Windows side. Nothing else in the program calls the system directly.
+// Windows side. Beside it only the full screen's curses library
+// (tui/curses_terminal.cpp, tui/terminal_capabilities.cpp) talks to the
+// terminal, and the rest of the program uses the standard library's clocks,
+// threads and random device, never the system's own calls.
 #pragma once
 
 #include <cstddef>
