@@ -26,7 +26,7 @@ std::optional<kanji::ComputerRequest> request;
 // The last refused game text's fault, and its stroke as written.
 int text_fault = 0;
 std::string text_stroke;
-std::string text;
+std::string written_text;
 std::string request_text;
 std::string request_seed;
 
@@ -138,12 +138,12 @@ EMSCRIPTEN_KEEPALIVE int kd_win_stroke(int index) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kd_game_text() {
-  text = kanji::write_game_text(match());
-  return text.c_str();
+  written_text = kanji::write_game_text(match());
+  return written_text.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int kd_load_game_text(const char* given) {
-  const kanji::GameTextRead read = kanji::read_game_text(given);
+EMSCRIPTEN_KEEPALIVE int kd_load_game_text(const char* text) {
+  const kanji::GameTextRead read = kanji::read_game_text(text);
   if (read.match) {
     said(session.load(*read.match));
     text_fault = 0;
