@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "texts/rules_texts.hpp"
 #include "engine/engine.hpp"
 #include "game/computer.hpp"
 #include "game/match.hpp"
+#include "texts/rules_texts.hpp"
 
 namespace kanji {
 
@@ -34,7 +34,7 @@ struct Options {
   std::optional<std::uint64_t> seed;   // none: the random choices differ from run to run
   std::optional<std::uint64_t> nodes;  // the hard level's search budget per stroke; none: the clock decides
   bool analyse = false;
-  bool interactive = false;  // the full-screen board instead of the line dialogue
+  bool interactive = false;   // the full-screen board instead of the line dialogue
   std::optional<Match> load;  // --load: the game to start from, for --interactive or --analyse
   // The options given that shape the game (seats, level, language...), each
   // as "--name=value" with its full name, for the command that carries a

@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "app/analysis.hpp"
-#include "game/game_text.hpp"
-#include "io/argument_quoting.hpp"
-#include "console/computer_player.hpp"
 #include "app/options.hpp"
+#include "console/computer_player.hpp"
 #include "console/rules_screen.hpp"
 #include "console/turn_loop.hpp"
 #include "engine/opening_book.hpp"
 #include "game/computer.hpp"
+#include "game/game_text.hpp"
+#include "io/argument_quoting.hpp"
 #include "io/failure_report.hpp"
 #include "io/io_failure.hpp"
 #include "io/line_output.hpp"

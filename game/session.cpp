@@ -134,8 +134,7 @@ std::optional<ComputerRequest> Session::computer_request() const {
   ComputerSettings settings = *seats_.of(player).computer;
   settings.seed = seed_of_game(settings.seed, game_number_);
   const bool watched = seats_.all_computer() && match_.stroke_count() > 0;
-  return ComputerRequest{generation_, player, match_, settings,
-                         watched ? kWatchPause : std::chrono::milliseconds(0)};
+  return ComputerRequest{generation_, player, match_, settings, watched ? kWatchPause : std::chrono::milliseconds(0)};
 }
 
 Event Session::computer_drew(std::uint64_t generation, const Move& stroke) {

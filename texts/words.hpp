@@ -205,7 +205,8 @@ inline constexpr Words kEnglishWords{
     "the last stroke",
     ", ",
     "part of the winning {}",
-    "On this page, click or tap between two neighbouring dots, or move with Tab or the arrow keys and press Enter. Each place is named by its four numbers, as in the example.",
+    "On this page, click or tap between two neighbouring dots, or move with Tab or the arrow keys and press Enter. "
+    "Each place is named by its four numbers, as in the example.",
     "{} {}",
     "The stroke {}",
     "Close the rules",
@@ -225,12 +226,17 @@ inline constexpr Words kEnglishWords{
     "The link to this game is copied: send it to the other player.",
     "The link could not be copied; copy it from the address bar.",
     "Start playing",
-    "Two players take turns, each drawing one line between two neighbouring dots of the 5 \xC3\x97 5 grid: across or down, never diagonally.",
-    "Tap or click between two neighbouring dots to draw the line there. With a keyboard, Tab to the board, move with the arrow keys and press Enter or Space. Each place is named by four numbers, x y x y, read on the numbers along the top and the left of the board:",
-    "Whoever's line completes \xE5\xB1\xB1 (mountain) or \xE4\xB8\x8B (below) inside any 3 \xC3\x97 3 square of dots wins. Each kanji also counts turned in steps of a quarter turn; these three, for example, win:",
+    "Two players take turns, each drawing one line between two neighbouring dots of the 5 \xC3\x97 5 grid: across or "
+    "down, never diagonally.",
+    "Tap or click between two neighbouring dots to draw the line there. With a keyboard, Tab to the board, move with "
+    "the arrow keys and press Enter or Space. Each place is named by four numbers, x y x y, read on the numbers along "
+    "the top and the left of the board:",
+    "Whoever's line completes \xE5\xB1\xB1 (mountain) or \xE4\xB8\x8B (below) inside any 3 \xC3\x97 3 square of dots "
+    "wins. Each kanji also counts turned in steps of a quarter turn; these three, for example, win:",
     "The game is not over: start a new one? y: yes, any other key: no",
     "The game goes on",
-    "Here, move the cursor with the arrow keys or h j k l and draw its stroke with Space or Enter; or click between two neighbouring dots; or type the four numbers of the stroke: x and y of one end, then x and y of the other.",
+    "Here, move the cursor with the arrow keys or h j k l and draw its stroke with Space or Enter; or click between "
+    "two neighbouring dots; or type the four numbers of the stroke: x and y of one end, then x and y of the other.",
     "u takes a stroke back, r puts it back, n starts a new game, ? shows these rules and q ends the game.",
 };
 

@@ -71,7 +71,8 @@ std::string winner_line(const Win& win, const Seats& seats, const Words& words) 
   return line;
 }
 
-std::string status_line(const FullScreenGame& game, const Look& look, std::optional<std::chrono::nanoseconds> thinking) {
+std::string status_line(const FullScreenGame& game, const Look& look,
+                        std::optional<std::chrono::nanoseconds> thinking) {
   const Words& words = *look.words;
   const Seats& seats = game.seats();
   const Match& match = game.match();
@@ -95,7 +96,8 @@ std::string status_line(const FullScreenGame& game, const Look& look, std::optio
     status += "   " + fill(words.both_computer, {level_word(seats.of(Player::one).computer->level, words)});
   } else if (const std::optional<Player> person = seats.lone_person()) {
     const Player computer = opponent(*person);
-    status += "   " + fill(words.is_computer, {name_of(computer, words), level_word(seats.of(computer).computer->level, words)});
+    status += "   " + fill(words.is_computer,
+                           {name_of(computer, words), level_word(seats.of(computer).computer->level, words)});
   }
   return status;
 }

@@ -62,7 +62,9 @@ EMSCRIPTEN_KEEPALIVE int kd_set_seats(int computer_one, int computer_two, int le
   return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE int kd_play(int x1, int y1, int x2, int y2) { return said(session.play(kanji::Move{x1, y1, x2, y2})); }
+EMSCRIPTEN_KEEPALIVE int kd_play(int x1, int y1, int x2, int y2) {
+  return said(session.play(kanji::Move{x1, y1, x2, y2}));
+}
 EMSCRIPTEN_KEEPALIVE int kd_undo() { return said(session.undo()); }
 EMSCRIPTEN_KEEPALIVE int kd_redo() { return said(session.redo()); }
 EMSCRIPTEN_KEEPALIVE int kd_new_game() { return said(session.new_game()); }

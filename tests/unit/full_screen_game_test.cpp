@@ -1,13 +1,14 @@
 // The full-screen game without a terminal: keys and clicks become calls of
 // the game (typed strokes, the cursor, undo and redo, the computer's
 // answers), and the rules' pages.
+#include "tui/full_screen_game.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/game_text.hpp"
-#include "tui/full_screen_game.hpp"
 
 namespace kanji {
 namespace {

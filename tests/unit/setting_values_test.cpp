@@ -100,7 +100,8 @@ TEST(ThinkOfSeconds, TheLimitsOfTheCommandLine) {
   EXPECT_EQ(think_of_seconds(0.5), std::chrono::milliseconds(500));
   EXPECT_EQ(think_of_seconds(0), std::chrono::nanoseconds(0));
   EXPECT_EQ(think_of_seconds(3600), kLongestThink);
-  for (const double bad : {-0.001, 3600.001, std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_FALSE(think_of_seconds(bad)) << bad;
+  for (const double bad : {-0.001, 3600.001, std::nan(""), HUGE_VAL, -HUGE_VAL})
+    EXPECT_FALSE(think_of_seconds(bad)) << bad;
 }
 
 }  // namespace

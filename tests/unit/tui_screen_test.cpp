@@ -191,47 +191,20 @@ TEST(ScreenBuilder, TheStatusLineSaysWhoseTurnAndWhoIsTheComputer) {
     const char* status;
   } cases[] = {
       {"two people", seats_of({false, false}), "", std::nullopt, &kEnglishAscii, "Player 1 to move"},
-      {"your turn",
-       seats_of({false, true}, Level::hard),
-       "",
-       std::nullopt,
-       &kEnglishAscii,
+      {"your turn", seats_of({false, true}, Level::hard), "", std::nullopt, &kEnglishAscii,
        "Player 1 to move (you)   Player 2 is the computer (hard)"},
-      {"the computer thinks",
-       seats_of({false, true}, Level::medium, milliseconds(1500)),
-       "0010",
-       milliseconds(1460),
-       &kEnglishAscii,
-       "Player 2 is thinking -  1.5 / 1.5 s   Player 2 is the computer (medium)"},
-      {"a thinking time under a tenth, rounded",
-       seats_of({false, true}, Level::easy, milliseconds(50)),
-       "0010",
-       milliseconds(30),
-       &kEnglishAscii,
-       "Player 2 is thinking |  0.0 / 0.1 s   Player 2 is the computer (easy)"},
-      {"by nodes, no time to reach",
-       seats_of({true, false}, Level::hard, milliseconds(1000), 5000),
-       "",
-       milliseconds(230),
-       &kEnglishAscii,
-       "Player 1 is thinking -  0.2 s   Player 1 is the computer (hard)"},
-      {"both",
-       seats_of({true, true}, Level::easy, milliseconds(200)),
-       "",
-       milliseconds(0),
-       &kEnglishAscii,
+      {"the computer thinks", seats_of({false, true}, Level::medium, milliseconds(1500)), "0010", milliseconds(1460),
+       &kEnglishAscii, "Player 2 is thinking -  1.5 / 1.5 s   Player 2 is the computer (medium)"},
+      {"a thinking time under a tenth, rounded", seats_of({false, true}, Level::easy, milliseconds(50)), "0010",
+       milliseconds(30), &kEnglishAscii, "Player 2 is thinking |  0.0 / 0.1 s   Player 2 is the computer (easy)"},
+      {"by nodes, no time to reach", seats_of({true, false}, Level::hard, milliseconds(1000), 5000), "",
+       milliseconds(230), &kEnglishAscii, "Player 1 is thinking -  0.2 s   Player 1 is the computer (hard)"},
+      {"both", seats_of({true, true}, Level::easy, milliseconds(200)), "", milliseconds(0), &kEnglishAscii,
        "Player 1 is thinking |  0.0 / 0.2 s   Both players are computers (easy)"},
-      {"Japanese",
-       seats_of({false, true}, Level::easy),
-       "",
-       std::nullopt,
-       &kJapaneseLines,
+      {"Japanese", seats_of({false, true}, Level::easy), "", std::nullopt, &kJapaneseLines,
        "\u30D7\u30EC\u30A4\u30E4\u30FC1\u306E\u756A\u3067\u3059 (\u3042\u306A\u305F)   "
        "\u30D7\u30EC\u30A4\u30E4\u30FC2\u306F\u30B3\u30F3\u30D4\u30E5\u30FC\u30BF\u30FC(\u521D\u7D1A)"},
-      {"Japanese thinking sign",
-       seats_of({true, false}, Level::hard, milliseconds(1000)),
-       "",
-       milliseconds(140),
+      {"Japanese thinking sign", seats_of({true, false}, Level::hard, milliseconds(1000)), "", milliseconds(140),
        &kJapaneseLines,
        "\u30D7\u30EC\u30A4\u30E4\u30FC1\u304C\u8003\u3048\u4E2D \u2819  0.1 / 1.0 "
        "\u79D2   \u30D7\u30EC\u30A4\u30E4\u30FC1\u306F\u30B3\u30F3\u30D4\u30E5\u30FC\u30BF\u30FC(\u4E0A\u7D1A)"},
@@ -283,7 +256,8 @@ TEST(ScreenBuilder, EverythingFitsTheFrame) {
     std::optional<std::chrono::nanoseconds> thinking;
   } states[] = {
       {"two people, a refusal", seats_of({false, false}), "0020", std::nullopt},
-      {"the computer thinks", seats_of({false, true}, Level::medium, milliseconds(3600000)), "0010", milliseconds(3599900)},
+      {"the computer thinks", seats_of({false, true}, Level::medium, milliseconds(3600000)), "0010",
+       milliseconds(3599900)},
       {"the computer won", seats_of({true, false}, Level::medium, milliseconds(1000)), "", std::nullopt},
       {"both computers", seats_of({true, true}, Level::medium, milliseconds(3600000)), "", milliseconds(3599900)},
       {"typing", seats_of({false, true}, Level::medium), "000", std::nullopt},
@@ -313,9 +287,16 @@ int find_figure(const std::vector<std::u32string>& lines, const std::vector<std:
   return -1;
 }
 
-const std::vector<std::string> kExampleGrid = {
-    "  0   1   2   3   4", "0 *   *   *   *   *", "", "1 *   *---*   *   *", "", "2 *   *   *   *   *",
-    "",                    "3 *   *   *   *   *", "", "4 *   *   *   *   *"};
+const std::vector<std::string> kExampleGrid = {"  0   1   2   3   4",
+                                               "0 *   *   *   *   *",
+                                               "",
+                                               "1 *   *---*   *   *",
+                                               "",
+                                               "2 *   *   *   *   *",
+                                               "",
+                                               "3 *   *   *   *   *",
+                                               "",
+                                               "4 *   *   *   *   *"};
 
 TEST(RulesPages, TheRulesArePagedToTheWindow) {
   const auto pages = rules_pages(Language::english, kFrameColumns, kFrameRows - 1);
