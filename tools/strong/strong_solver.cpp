@@ -1,14 +1,14 @@
 // The strong solution's tool: counts the safe sets, times the index, runs the pass.
 //
 // usage: kanji_duel_strong_solver count
-//        kanji_duel_strong_solver bench [--size K] [--sets N] [--repeats R] [--wins P] [--seed S]
+//        kanji_duel_strong_solver bench [--size K] [--sets N] [--repeats R] [--loss-words J] [--seed S]
 //        kanji_duel_strong_solver pass --dir DIR [--threads N] [--down-to K] [--checks C] [--seed S]
 //
 // count gives the safe sets by size from the index, and the classes up to
 // rotation by counting the sets that a half and a quarter turn fix.
 // bench times rank and unrank on random sets of size K, and one level's
-// work on N sets of size K against random values of size K + 1 (a win with
-// probability P): nanoseconds a set and a child looked up, the median of R.
+// work on N sets of size K against random values of size K + 1 (a loss with
+// probability 2^-J): nanoseconds a set and a child looked up, the median of R.
 // pass runs or resumes the pass into DIR (see strong_pass.hpp).
 #include <algorithm>
 #include <chrono>
@@ -111,7 +111,7 @@ int bench_command(const Arguments& arguments) {
   const int size = static_cast<int>(arguments.number("--size", 15));
   const auto sets = static_cast<std::uint64_t>(arguments.number("--sets", 1 << 22));
   const int repeats = static_cast<int>(std::max<long long>(1, arguments.number("--repeats", 5)));
-  const double wins = std::atof(arguments.value("--wins", "0.8").c_str());
+  const int loss_words = static_cast<int>(arguments.number("--loss-words", 2));
   std::mt19937_64 random(static_cast<std::uint64_t>(arguments.number("--seed", 1)));
   if (size < 0 || size >= kMaxSafeSize) usage("--size must be 0 to 23");
 
@@ -150,10 +150,12 @@ int bench_command(const Arguments& arguments) {
   std::printf("random sets of size %d: %.1f ns a rank, %.1f ns an unrank (median of %d runs of %zu)\n", size,
               median(rank_ns), median(unrank_ns), repeats, indices.size());
 
+  // A child is lost with probability 2^-J: the AND of J random words.
   ValueBits above_values(words_for(above.count()));
-  std::bernoulli_distribution win(wins);
-  for (std::uint64_t at = 0; at < above.count(); ++at) {
-    if (win(random)) above_values[static_cast<std::size_t>(at / 64)] |= std::uint64_t{1} << (at % 64);
+  for (std::uint64_t& word : above_values) {
+    std::uint64_t lost = ~std::uint64_t{0};
+    for (int j = 0; j < loss_words; ++j) lost &= random();
+    word = ~lost;
   }
   const std::uint64_t length = std::min<std::uint64_t>(sets, here.count()) / 64 * 64;
   const std::uint64_t begin = here.count() > length ? (pick(random) % (here.count() - length)) / 64 * 64 : 0;
@@ -168,9 +170,10 @@ int bench_command(const Arguments& arguments) {
     set_ns.push_back(seconds * 1e9 / static_cast<double>(figures.sets));
     child_ns.push_back(seconds * 1e9 / static_cast<double>(std::max<std::uint64_t>(1, figures.children)));
   }
-  std::printf("level work at size %d, %llu sets from index %llu, children %.0f %% wins: %.1f ns a set, "
+  std::printf("level work at size %d, %llu sets from index %llu, children %.1f %% wins: %.1f ns a set, "
               "%.2f children a set, %.1f ns a child (median of %d runs)\n",
-              size, static_cast<unsigned long long>(length), static_cast<unsigned long long>(begin), wins * 100,
+              size, static_cast<unsigned long long>(length), static_cast<unsigned long long>(begin),
+              100.0 - 100.0 / static_cast<double>(std::uint64_t{1} << loss_words),
               median(set_ns), static_cast<double>(figures.children) / static_cast<double>(figures.sets),
               median(child_ns), repeats);
   return 0;
