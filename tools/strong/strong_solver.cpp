@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -33,6 +34,12 @@ using namespace kanji::strong;
 using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The processor time of the process, which other programs' load changes
+// less than the clock's.
+double cpu_seconds_since(std::clock_t start) {
+  return static_cast<double>(std::clock() - start) / static_cast<double>(CLOCKS_PER_SEC);
+}
 
 [[noreturn]] void usage(const std::string& problem) {
   std::fprintf(stderr, "kanji_duel_strong_solver: %s\n", problem.c_str());
@@ -161,20 +168,23 @@ int bench_command(const Arguments& arguments) {
   const std::uint64_t begin = here.count() > length ? (pick(random) % (here.count() - length)) / 64 * 64 : 0;
   ValueBits out(words_for(length));
   std::vector<double> set_ns;
+  std::vector<double> set_cpu_ns;
   std::vector<double> child_ns;
   RangeFigures figures;
   for (int r = 0; r < repeats; ++r) {
     const Clock::time_point start = Clock::now();
+    const std::clock_t cpu_start = std::clock();
     figures = solve_range(index, here, above, above_values, begin, begin + length, out.data());
     const double seconds = seconds_since(start);
+    set_cpu_ns.push_back(cpu_seconds_since(cpu_start) * 1e9 / static_cast<double>(figures.sets));
     set_ns.push_back(seconds * 1e9 / static_cast<double>(figures.sets));
     child_ns.push_back(seconds * 1e9 / static_cast<double>(std::max<std::uint64_t>(1, figures.children)));
   }
-  std::printf("level work at size %d, %llu sets from index %llu, children %.1f %% wins: %.1f ns a set, "
-              "%.2f children a set, %.1f ns a child (median of %d runs)\n",
+  std::printf("level work at size %d, %llu sets from index %llu, children %.1f %% wins: %.1f ns a set "
+              "(%.1f ns of processor time), %.2f children a set, %.1f ns a child (median of %d runs)\n",
               size, static_cast<unsigned long long>(length), static_cast<unsigned long long>(begin),
               100.0 - 100.0 / static_cast<double>(std::uint64_t{1} << loss_words),
-              median(set_ns), static_cast<double>(figures.children) / static_cast<double>(figures.sets),
+              median(set_ns), median(set_cpu_ns), static_cast<double>(figures.children) / static_cast<double>(figures.sets),
               median(child_ns), repeats);
   return 0;
 }
