@@ -1,4 +1,6 @@
 // The pass over the largest safe sets: values against a plain recursion, chunk files that resume and refuse damage.
+#include "tools/strong/strong_pass.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,7 +16,6 @@
 #include "engine/safety.hpp"
 #include "tools/strong/level_files.hpp"
 #include "tools/strong/level_values.hpp"
-#include "tools/strong/strong_pass.hpp"
 #include "tools/strong/value_checks.hpp"
 
 namespace kanji::strong {
@@ -64,8 +65,15 @@ class StrongPassTest : public testing::Test {
     const SizeLayout layout(*index_, size);
     ValueBits values(words_for(layout.count()));
     for (std::uint64_t chunk = 0; chunk * kSmallChunk < layout.count(); ++chunk) {
-      ChunkHeader header{kChunkMagic, static_cast<std::uint64_t>(size), chunk, chunk * kSmallChunk,
-                         std::min(layout.count(), (chunk + 1) * kSmallChunk), 0, 0, 0, 0};
+      ChunkHeader header{kChunkMagic,
+                         static_cast<std::uint64_t>(size),
+                         chunk,
+                         chunk * kSmallChunk,
+                         std::min(layout.count(), (chunk + 1) * kSmallChunk),
+                         0,
+                         0,
+                         0,
+                         0};
       std::string error;
       EXPECT_TRUE(read_chunk(dir_, header, values.data() + header.begin / 64, error)) << error;
     }

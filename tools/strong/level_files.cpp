@@ -84,8 +84,7 @@ bool read_chunk(const std::string& dir, ChunkHeader& header, std::uint64_t* word
   bool ok = std::fread(&found, sizeof found, 1, in) == 1;
   ok = ok && found.magic == kChunkMagic && found.size == header.size && found.chunk == header.chunk &&
        found.begin == header.begin && found.end == header.end;
-  ok = ok && std::fread(words, sizeof(std::uint64_t), static_cast<std::size_t>(words_expected), in) ==
-                 words_expected;
+  ok = ok && std::fread(words, sizeof(std::uint64_t), static_cast<std::size_t>(words_expected), in) == words_expected;
   ok = ok && std::fgetc(in) == EOF && std::ferror(in) == 0;
   std::fclose(in);
   ok = ok && mix_words(words, words_expected) == found.check;

@@ -46,9 +46,7 @@ PatternsByPart split_patterns() {
 struct CutDemand {
   std::uint64_t none;
   std::uint64_t one;
-  bool operator<(const CutDemand& other) const {
-    return none != other.none ? none < other.none : one < other.one;
-  }
+  bool operator<(const CutDemand& other) const { return none != other.none ? none < other.none : one < other.one; }
 };
 
 }  // namespace

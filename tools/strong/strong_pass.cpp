@@ -25,8 +25,8 @@ std::uint64_t chunk_count(std::uint64_t sets, std::uint64_t chunk_sets) { return
 
 ChunkHeader chunk_header(int size, std::uint64_t chunk, std::uint64_t sets, std::uint64_t chunk_sets) {
   const std::uint64_t begin = chunk * chunk_sets;
-  return ChunkHeader{kChunkMagic, static_cast<std::uint64_t>(size), chunk, begin, std::min(sets, begin + chunk_sets),
-                     0, 0, 0, 0};
+  return ChunkHeader{
+      kChunkMagic, static_cast<std::uint64_t>(size), chunk, begin, std::min(sets, begin + chunk_sets), 0, 0, 0, 0};
 }
 
 // One level: reads the chunks that are there, computes the others on the

@@ -19,8 +19,8 @@ struct PassOptions {
   std::uint64_t chunk_sets = kChunkSets;  // a multiple of 64
   int checks = 200;                       // random sets checked a level
   std::uint64_t seed = 1;
-  int plain_from = 17;                    // sizes checked by the plain recursion too
-  std::uint64_t solver_nodes = 200000;    // the solver's budget a checked set
+  int plain_from = 17;                  // sizes checked by the plain recursion too
+  std::uint64_t solver_nodes = 200000;  // the solver's budget a checked set
   std::function<void(const std::string&)> log = [](const std::string&) {};
 };
 
@@ -29,7 +29,7 @@ struct LevelReport {
   std::uint64_t sets = 0;
   std::uint64_t wins = 0;
   std::uint64_t children = 0;
-  double seconds = 0;  // summed over its chunks, whichever run computed them
+  double seconds = 0;                 // summed over its chunks, whichever run computed them
   std::uint64_t chunks_computed = 0;  // in this run
   int plain_checks = 0;
   int solver_checks = 0;

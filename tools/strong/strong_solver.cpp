@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -127,8 +127,7 @@ int bench_command(const Arguments& arguments) {
   const SizeLayout here(index, size);
   const SizeLayout above(index, size + 1);
   std::printf("index built in %.2f s; size %d: %llu sets, size %d: %llu\n", seconds_since(built), size,
-              static_cast<unsigned long long>(here.count()), size + 1,
-              static_cast<unsigned long long>(above.count()));
+              static_cast<unsigned long long>(here.count()), size + 1, static_cast<unsigned long long>(above.count()));
 
   std::uniform_int_distribution<std::uint64_t> pick(0, here.count() - 1);
   std::vector<std::uint64_t> indices(static_cast<std::size_t>(std::min<std::uint64_t>(sets, here.count())));
@@ -180,12 +179,12 @@ int bench_command(const Arguments& arguments) {
     set_ns.push_back(seconds * 1e9 / static_cast<double>(figures.sets));
     child_ns.push_back(seconds * 1e9 / static_cast<double>(std::max<std::uint64_t>(1, figures.children)));
   }
-  std::printf("level work at size %d, %llu sets from index %llu, children %.1f %% wins: %.1f ns a set "
-              "(%.1f ns of processor time), %.2f children a set, %.1f ns a child (median of %d runs)\n",
-              size, static_cast<unsigned long long>(length), static_cast<unsigned long long>(begin),
-              100.0 - 100.0 / static_cast<double>(std::uint64_t{1} << loss_words),
-              median(set_ns), median(set_cpu_ns), static_cast<double>(figures.children) / static_cast<double>(figures.sets),
-              median(child_ns), repeats);
+  std::printf(
+      "level work at size %d, %llu sets from index %llu, children %.1f %% wins: %.1f ns a set "
+      "(%.1f ns of processor time), %.2f children a set, %.1f ns a child (median of %d runs)\n",
+      size, static_cast<unsigned long long>(length), static_cast<unsigned long long>(begin),
+      100.0 - 100.0 / static_cast<double>(std::uint64_t{1} << loss_words), median(set_ns), median(set_cpu_ns),
+      static_cast<double>(figures.children) / static_cast<double>(figures.sets), median(child_ns), repeats);
   return 0;
 }
 
