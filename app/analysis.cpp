@@ -216,17 +216,17 @@ std::vector<PositionVerdict> analyse_game(const Options& options, const Match& m
 }
 
 // "N x1 y1 x2 y2 BEFORE AFTER" for every stroke, for the player who drew it.
-// AFTER is the stroke's own value where its position's analysis proved it,
-// else the next position's value seen from the other side; and a stroke that
-// wins shows that its position was won.
+// AFTER is the next position's value seen from the other side, or where that
+// is not proved (or there is none: the winning stroke) the stroke's own value
+// as its position's analysis proved it; and a stroke that wins shows that its
+// position was won.
 int write_review(const Options& options, const Match& match) {
   const std::vector<PositionVerdict> verdicts = analyse_game(options, match);
   for (int index = 0; index < match.stroke_count(); ++index) {
     const PositionVerdict& verdict = verdicts[static_cast<std::size_t>(index)];
-    Value after = verdict.stroke;
-    if (after == Value::unknown && static_cast<std::size_t>(index + 1) < verdicts.size()) {
-      after = for_the_other_player(verdicts[static_cast<std::size_t>(index + 1)].position);
-    }
+    const std::size_t next = static_cast<std::size_t>(index + 1);
+    Value after = next < verdicts.size() ? for_the_other_player(verdicts[next].position) : Value::unknown;
+    if (after == Value::unknown) after = verdict.stroke;
     const Value before = after == Value::win ? Value::win : verdict.position;
     write_line(std::to_string(index + 1) + ' ' + move_text(match.stroke(index).stroke) + ' ' + value_name(before) +
                ' ' + value_name(after));
