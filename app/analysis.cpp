@@ -1,25 +1,36 @@
-// The batch mode for referee programs: strokes in, one verdict line out.
+// The batch mode for referee programs: strokes in; the engine's verdict, every stroke's value, or a review out.
 #include "app/analysis.hpp"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "app/program.hpp"
 #include "core/notation.hpp"
+#include "engine/position.hpp"
+#include "engine/stroke_values.hpp"
 #include "game/computer.hpp"
 #include "game/match.hpp"
 #include "io/argument_quoting.hpp"
 #include "io/failure_report.hpp"
 #include "io/line_output.hpp"
 #include "io/token_reader.hpp"
+#include "texts/words.hpp"
 
 namespace kanji {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kNumbersPerStroke = 4;
 
-std::string_view value_name(Value value) {
+std::string value_name(Value value) {
   switch (value) {
     case Value::win:
       return "win";
@@ -31,6 +42,19 @@ std::string_view value_name(Value value) {
   return "unknown";
 }
 
+// A value for the player to move, as the other player sees it.
+Value for_the_other_player(Value value) {
+  switch (value) {
+    case Value::win:
+      return Value::loss;
+    case Value::loss:
+      return Value::win;
+    case Value::unknown:
+      break;
+  }
+  return Value::unknown;
+}
+
 std::string_view refusal(Verdict verdict) {
   switch (verdict) {
     case Verdict::off_grid:
@@ -40,17 +64,21 @@ std::string_view refusal(Verdict verdict) {
     case Verdict::already_drawn:
       return "already entered";
     case Verdict::won:
-    case Verdict::game_over:
       return "completes a kanji, so the game is over";
+    case Verdict::game_over:
+      return kEnglishWords.after_the_win;
     case Verdict::drawn:
       break;
   }
   return {};
 }
 
-int refuse_stroke(int number, std::string_view reason) {
+// The game that the input holds, or none once its fault is told.
+using GameInput = std::optional<Match>;
+
+GameInput refuse_stroke(int number, std::string_view reason) {
   write_error_line(std::string(kErrorPrefix) + "stroke " + std::to_string(number) + ": " + std::string(reason));
-  return kExitFailure;
+  return std::nullopt;
 }
 
 // A word as the message shows it: its first bytes, quoted so that none of
@@ -61,35 +89,165 @@ std::string shown_word(const Token& token) {
   return shown;
 }
 
+// The strokes of standard input, played on an empty grid from Player 1.
+// With `win_allowed` the game may end with its winning stroke; without, a
+// stroke that completes a kanji is refused.
+GameInput read_strokes(bool win_allowed) {
+  Match match;
+  for (int number = 1;; ++number) {
+    std::int32_t coordinates[kNumbersPerStroke] = {};
+    for (int i = 0; i < kNumbersPerStroke; ++i) {
+      const std::optional<Token> word = read_token(standard_input());
+      if (!word && i == 0) return match;
+      if (!word) return refuse_stroke(number, "the input ends inside the stroke");
+      if (!begins_with_number(word->head)) return refuse_stroke(number, shown_word(*word) + " is not a number");
+      coordinates[i] = to_coordinate(word->head);
+    }
+    const Outcome outcome = match.play(Move{coordinates[0], coordinates[1], coordinates[2], coordinates[3]});
+    const bool taken = outcome.verdict == Verdict::drawn || (win_allowed && outcome.verdict == Verdict::won);
+    if (!taken) return refuse_stroke(number, refusal(outcome.verdict));
+  }
+}
+
+// The game of --load, in place of standard input, which is not read, or
+// else the strokes of standard input.
+GameInput read_game(const Options& options, bool win_allowed) {
+  if (!options.load) return read_strokes(win_allowed);
+  // The text reads a game that ends in a win as it does any other: here
+  // it is told as the same game from standard input is.
+  if (options.load->over() && !win_allowed) return refuse_stroke(options.load->stroke_count(), refusal(Verdict::won));
+  return options.load;
+}
+
 int write_verdict(const Options& options, const Match& match) {
   Computer computer(computer_settings(options));
   const EngineChoice choice = computer.choose(match);
-  write_line(std::string(value_name(choice.value)) + ' ' + move_text(choice.stroke));
+  write_line(value_name(choice.value) + ' ' + move_text(choice.stroke));
+  return kExitPlayed;
+}
+
+// What is left of the run's budget: --nodes when given, else the time
+// until --think has passed from the start of the analysis.
+struct Budget {
+  Clock::time_point deadline = Clock::time_point::max();
+  std::optional<std::uint64_t> nodes;
+};
+
+Budget whole_budget(const Options& options) {
+  Budget budget;
+  budget.nodes = options.nodes;
+  if (!budget.nodes) budget.deadline = Clock::now() + options.think;
+  return budget;
+}
+
+// One of `analyses` still to come gets an even share of what is left; at
+// least one node, since a node budget of 0 would mean none at all.
+ValueLimits share(const Budget& left, int analyses) {
+  ValueLimits limits;
+  if (left.nodes) {
+    limits.nodes = std::max<std::uint64_t>(1, *left.nodes / static_cast<std::uint64_t>(analyses));
+    return limits;
+  }
+  const Clock::time_point now = Clock::now();
+  limits.deadline = now + std::max(left.deadline - now, Clock::duration::zero()) / analyses;
+  return limits;
+}
+
+void spend(Budget& left, std::uint64_t nodes) {
+  if (left.nodes) *left.nodes -= std::min(*left.nodes, nodes);
+}
+
+// The undrawn strokes as segments, sorted by x1, y1, x2, y2 of their normal form.
+std::vector<int> undrawn_by_coordinates(std::uint64_t drawn) {
+  std::vector<int> segments;
+  for (int segment = 0; segment < kSegmentCount; ++segment) {
+    if ((drawn & segment_bit(segment)) == 0) segments.push_back(segment);
+  }
+  const auto key = [](int segment) {
+    const Move move = segment_move(segment);
+    return std::make_tuple(move.x1, move.y1, move.x2, move.y2);
+  };
+  std::sort(segments.begin(), segments.end(), [&key](int a, int b) { return key(a) < key(b); });
+  return segments;
+}
+
+// "x1 y1 x2 y2 VALUE" for every undrawn stroke, the whole budget shared by all.
+int write_every_value(const Options& options, const Match& match) {
+  StrokeAnalyser analyser;
+  StrokeValues values;
+  analyser.analyse(match.drawn(), share(whole_budget(options), 1), values);
+  for (const int segment : undrawn_by_coordinates(match.drawn())) {
+    write_line(move_text(segment_move(segment)) + ' ' + value_name(values.value(segment)));
+  }
+  return kExitPlayed;
+}
+
+// What the analysis of the position before a stroke proved, for the player
+// who draws the stroke: the position's value and the stroke's.
+struct PositionVerdict {
+  Value position = Value::unknown;
+  Value stroke = Value::unknown;
+};
+
+// The first `count` strokes of the game as a segment set.
+std::uint64_t first_strokes(const Match& match, int count) {
+  std::uint64_t drawn = 0;
+  for (int index = 0; index < count; ++index) drawn |= segment_bit(segment_of(match.stroke(index).stroke));
+  return drawn;
+}
+
+// The position before each stroke, and after the last one unless it won,
+// analysed on one table. The last is analysed first: its proofs, kept in the
+// table, shorten the earlier ones, and the budget they leave goes to those.
+std::vector<PositionVerdict> analyse_game(const Options& options, const Match& match) {
+  const int count = match.stroke_count();
+  std::vector<PositionVerdict> verdicts(static_cast<std::size_t>(count + (match.over() ? 0 : 1)));
+  StrokeAnalyser analyser;
+  StrokeValues values;
+  Budget left = whole_budget(options);
+  for (int index = static_cast<int>(verdicts.size()) - 1; index >= 0; --index) {
+    analyser.analyse(first_strokes(match, index), share(left, index + 1), values);
+    spend(left, values.nodes());
+    PositionVerdict& verdict = verdicts[static_cast<std::size_t>(index)];
+    verdict.position = values.position_value();
+    if (index < count) verdict.stroke = values.value(segment_of(match.stroke(index).stroke));
+  }
+  return verdicts;
+}
+
+// "N x1 y1 x2 y2 BEFORE AFTER" for every stroke, for the player who drew it.
+// AFTER is the next position's value seen from the other side, or where that
+// is not proved (or there is none: the winning stroke) the stroke's own value
+// as its position's analysis proved it; and a stroke that wins shows that its
+// position was won.
+int write_review(const Options& options, const Match& match) {
+  const std::vector<PositionVerdict> verdicts = analyse_game(options, match);
+  for (int index = 0; index < match.stroke_count(); ++index) {
+    const PositionVerdict& verdict = verdicts[static_cast<std::size_t>(index)];
+    const std::size_t next = static_cast<std::size_t>(index + 1);
+    Value after = next < verdicts.size() ? for_the_other_player(verdicts[next].position) : Value::unknown;
+    if (after == Value::unknown) after = verdict.stroke;
+    const Value before = after == Value::win ? Value::win : verdict.position;
+    write_line(std::to_string(index + 1) + ' ' + move_text(match.stroke(index).stroke) + ' ' + value_name(before) +
+               ' ' + value_name(after));
+  }
   return kExitPlayed;
 }
 
 }  // namespace
 
 int run_analysis(const Options& options) {
-  if (options.load) {
-    // The text reads a game that ends in a win as it does any other: here
-    // it is told as the same game from standard input is.
-    if (options.load->over()) return refuse_stroke(options.load->stroke_count(), refusal(Verdict::won));
-    return write_verdict(options, *options.load);
+  const GameInput game = read_game(options, options.analysis == AnalysisKind::review);
+  if (!game) return kExitFailure;
+  switch (options.analysis) {
+    case AnalysisKind::every_stroke:
+      return write_every_value(options, *game);
+    case AnalysisKind::review:
+      return write_review(options, *game);
+    case AnalysisKind::choice:
+      break;
   }
-  Match match;
-  for (int number = 1;; ++number) {
-    std::int32_t coordinates[kNumbersPerStroke] = {};
-    for (int i = 0; i < kNumbersPerStroke; ++i) {
-      const std::optional<Token> word = read_token(standard_input());
-      if (!word && i == 0) return write_verdict(options, match);
-      if (!word) return refuse_stroke(number, "the input ends inside the stroke");
-      if (!begins_with_number(word->head)) return refuse_stroke(number, shown_word(*word) + " is not a number");
-      coordinates[i] = to_coordinate(word->head);
-    }
-    const Outcome outcome = match.play(Move{coordinates[0], coordinates[1], coordinates[2], coordinates[3]});
-    if (outcome.verdict != Verdict::drawn) return refuse_stroke(number, refusal(outcome.verdict));
-  }
+  return write_verdict(options, *game);
 }
 
 }  // namespace kanji

@@ -15,7 +15,22 @@ namespace kanji {
 
 namespace {
 
-enum class OptionId { help, version, encoding, lang, computer, level, think, seed, nodes, analyse, interactive, load };
+enum class OptionId {
+  help,
+  version,
+  encoding,
+  lang,
+  computer,
+  level,
+  think,
+  seed,
+  nodes,
+  analyse,
+  all,
+  review,
+  interactive,
+  load
+};
 
 // An option the program takes, as the command line may name it.
 struct KnownOption {
@@ -26,7 +41,7 @@ struct KnownOption {
   OptionId id;
 };
 
-constexpr std::array<KnownOption, 12> kKnownOptions = {{
+constexpr std::array<KnownOption, 14> kKnownOptions = {{
     {"help", 'h', false, false, OptionId::help},
     {"version", 'V', false, false, OptionId::version},
     {"encoding", '\0', true, false, OptionId::encoding},
@@ -37,6 +52,8 @@ constexpr std::array<KnownOption, 12> kKnownOptions = {{
     {"seed", '\0', true, true, OptionId::seed},
     {"nodes", '\0', true, true, OptionId::nodes},
     {"analyse", '\0', false, false, OptionId::analyse},
+    {"all", '\0', false, false, OptionId::all},
+    {"review", '\0', false, false, OptionId::review},
     {"interactive", 'i', false, false, OptionId::interactive},
     {"load", '\0', true, false, OptionId::load},
 }};
@@ -164,6 +181,32 @@ std::string read_load(std::string_view value, const KnownOption& known, Options&
          std::string(fault_words(read.error.fault));
 }
 
+std::string cannot_combine(std::string_view first, std::string_view second) {
+  return "options " + quote_argument(first) + " and " + quote_argument(second) + " cannot be combined";
+}
+
+// The option that asks for what the batch mode writes.
+std::string_view analysis_option(AnalysisKind kind) {
+  switch (kind) {
+    case AnalysisKind::every_stroke:
+      return "--all";
+    case AnalysisKind::review:
+      return "--review";
+    case AnalysisKind::choice:
+      break;
+  }
+  return "--analyse";
+}
+
+// Sets what the batch mode writes; --all and --review exclude each other.
+std::string choose_analysis(AnalysisKind kind, Options& options) {
+  if (options.analysis != AnalysisKind::choice && options.analysis != kind) {
+    return cannot_combine(analysis_option(options.analysis), analysis_option(kind));
+  }
+  options.analysis = kind;
+  return {};
+}
+
 // Applies one option; gives an error for a value it does not take.
 std::string apply(const KnownOption& known, std::string_view value, Options& options) {
   switch (known.id) {
@@ -216,6 +259,11 @@ std::string apply(const KnownOption& known, std::string_view value, Options& opt
     case OptionId::analyse:
       options.analyse = true;
       return {};
+    case OptionId::all:
+      return choose_analysis(AnalysisKind::every_stroke, options);
+    case OptionId::review:
+      options.analyse = true;
+      return choose_analysis(AnalysisKind::review, options);
     case OptionId::interactive:
       options.interactive = true;
       return {};
@@ -239,6 +287,8 @@ bool carries_over(OptionId id) {
     case OptionId::help:
     case OptionId::version:
     case OptionId::analyse:
+    case OptionId::all:
+    case OptionId::review:
     case OptionId::interactive:
     case OptionId::load:
       return false;
@@ -308,8 +358,12 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     if (carries_over(known->id)) result.options.game_options.push_back(full_name + "=" + std::string(value));
   }
   if (result.options.interactive && result.options.analyse) {
-    result.error =
-        "options " + quote_argument("--interactive") + " and " + quote_argument("--analyse") + " cannot be combined";
+    result.error = cannot_combine("--interactive", analysis_option(result.options.analysis));
+    return result;
+  }
+  if (result.options.analysis == AnalysisKind::every_stroke && !result.options.analyse) {
+    result.error = "option " + quote_argument(analysis_option(AnalysisKind::every_stroke)) + " needs " +
+                   quote_argument("--analyse");
     return result;
   }
   if (result.options.load && !result.options.interactive && !result.options.analyse) {

@@ -20,6 +20,11 @@ enum class EncodingChoice { shift_jis, utf8, automatic };
 // The players that the computer plays.
 enum class ComputerSeat { none, player1, player2, both };
 
+// What the batch mode writes: the engine's stroke and its value (--analyse
+// alone), the value of every undrawn stroke (--all), or a verdict on each
+// stroke of the game (--review).
+enum class AnalysisKind { choice, every_stroke, review };
+
 // What the command line asks for. Without options it is the two-player game
 // with the Japanese rules in Shift_JIS, the game as the dialogue describes it.
 struct Options {
@@ -33,12 +38,14 @@ struct Options {
   std::chrono::nanoseconds think = kDefaultThink;
   std::optional<std::uint64_t> seed;   // none: the random choices differ from run to run
   std::optional<std::uint64_t> nodes;  // the hard level's search budget per stroke; none: the clock decides
-  bool analyse = false;
+  bool analyse = false;                // the batch mode; --review sets it too
+  AnalysisKind analysis = AnalysisKind::choice;
   bool interactive = false;   // the full-screen board instead of the line dialogue
   std::optional<Match> load;  // --load: the game to start from, for --interactive or --analyse
   // The options given that shape the game (seats, level, language...), each
   // as "--name=value" with its full name, for the command that carries a
-  // game on; --load, --interactive, --analyse, --help and --version are not among them.
+  // game on; --load, --interactive, --analyse, --all, --review, --help and
+  // --version are not among them.
   std::vector<std::string> game_options;
 };
 
@@ -54,9 +61,11 @@ struct CommandLine {
 // repeated option counts as given last. The computer's own options
 // (--level, --think, --seed, --nodes) are an error unless --computer or
 // --analyse is given too, before or after them; --interactive and --analyse
-// exclude each other. --load needs one of them; its game is read as the
-// page reads a game (read_game_text), and a bad one is an error that names
-// its first bad stroke and why.
+// exclude each other. --all needs --analyse; --review is the batch mode by
+// itself (it implies --analyse); --all and --review exclude each other, and
+// both exclude --interactive. --load needs --interactive or --analyse; its
+// game is read as the page reads a game (read_game_text), and a bad one is
+// an error that names its first bad stroke and why.
 CommandLine parse_command_line(int argc, const char* const* argv);
 
 // The computer's level, thinking budget and seed as the options give them;

@@ -31,11 +31,13 @@ constexpr std::string_view kVersionLine = "kanji-duel " KANJI_DUEL_VERSION;
 constexpr std::string_view kTryHelp = "Try 'kanji-duel --help' for more information.";
 
 // One line for every option; the manual page explains the rules.
-constexpr std::array<std::string_view, 34> kUsage = {
+constexpr std::array<std::string_view, 43> kUsage = {
     "Usage: kanji-duel [OPTION]...",
     "  or:  kanji-duel --interactive [--load=GAME] [OPTION]...",
-    "  or:  kanji-duel --analyse [OPTION]... < STROKES",
-    "  or:  kanji-duel --analyse --load=GAME [OPTION]...",
+    "  or:  kanji-duel --analyse [--all] [OPTION]... < STROKES",
+    "  or:  kanji-duel --analyse [--all] --load=GAME [OPTION]...",
+    "  or:  kanji-duel --review [OPTION]... < STROKES",
+    "  or:  kanji-duel --review --load=GAME [OPTION]...",
     "Two players at one keyboard take turns drawing strokes on a 5 x 5 grid of",
     "dots; whoever completes the kanji for mountain or for below wins.",
     "",
@@ -44,7 +46,8 @@ constexpr std::array<std::string_view, 34> kUsage = {
     "  -i, --interactive    play full-screen: arrow keys or mouse, u undo, r redo,",
     "                       n new game, ? rules and keys, q quit",
     "      --load=GAME      start from GAME, the strokes as the page writes them",
-    "                       (1121-0010-2122), with --interactive or --analyse",
+    "                       (1121-0010-2122), with --interactive, --analyse or",
+    "                       --review",
     "      --encoding=ENC   Japanese text bytes: shift_jis (default), utf-8 or auto",
     "      --lang=LANG      ja or en: the rules screen's language (default ja);",
     "                       with --interactive every text of the full screen",
@@ -56,8 +59,14 @@ constexpr std::array<std::string_view, 34> kUsage = {
     "      --nodes=N        the hard level's search per stroke in nodes, not time",
     "      --analyse        read strokes to the end of input, write the value",
     "                       for the player to move and the engine's stroke",
+    "      --all            with --analyse: a line for every stroke not drawn,",
+    "                       the stroke and its value for the player to move",
+    "      --review         read a game as --analyse does, which may end in its",
+    "                       win; write each stroke and its drawer's value",
+    "                       before and after it",
     "",
     "The computer's value is win or loss only where it is proved, else unknown.",
+    "With --all or --review, --think or --nodes is the budget of the whole run.",
     "Leaving an unfinished game on the full screen writes it on standard error",
     "with the command that goes on with it.",
     "",

@@ -13,10 +13,12 @@ two short, is won by exactly that stroke.
 import os
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import kanji_rules  # noqa: E402
+import plain_game  # noqa: E402
 from kanji_rules import ALL_STROKES, cell, completes_kanji, immediate_wins, safe, safe_strokes  # noqa: E402
 
 TIMEOUT = float(os.environ.get("KANJI_DUEL_TIMEOUT", "60"))
@@ -57,10 +59,18 @@ def won_by_one_stroke():
     raise AssertionError("no position won by a single safe stroke")
 
 
-def run(program, stdin, args):
-    done = subprocess.run(program + ["--analyse", "--think=0.5", "--seed=1"] + args, input=stdin,
+def run(program, stdin, args, batch=("--analyse", "--think=0.5", "--seed=1")):
+    done = subprocess.run(program + list(batch) + args, input=stdin,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=TIMEOUT)
     return done.returncode, done.stdout, done.stderr
+
+
+def game_text(strokes):
+    return "-".join("%d%d%d%d" % s for s in strokes)
+
+
+def stroke_words(stroke):
+    return "%d %d %d %d" % stroke
 
 
 def main():
@@ -98,8 +108,8 @@ def main():
             return None
         return stroke
 
-    def refused(name, stdin, message, extra=(), status_wanted=1, lines_after=()):
-        status, out, err = run(program, stdin, list(extra))
+    def refused(name, stdin, message, extra=(), status_wanted=1, lines_after=(), batch=None):
+        status, out, err = run(program, stdin, list(extra), *([] if batch is None else [batch]))
         want = b"".join(line.encode("ascii") + newline for line in ["kanji-duel: " + message] + list(lines_after))
         ok = status == status_wanted and out == b"" and err == want
         checks.append(name)
@@ -154,8 +164,6 @@ def main():
 
     # --load: the game in the page's text in place of standard input, which
     # is not read (its word would be refused).
-    def game_text(strokes):
-        return "-".join("%d%d%d%d" % s for s in strokes)
     unread = b"hello\n"
     answer("--load: a kanji one stroke short is won at once", mountain, "win", immediate_wins(cells_of(mountain)),
            ["--load=" + game_text(mountain)], unread)
@@ -184,6 +192,140 @@ def main():
     refused("--load's control bytes are escaped", unread,
             "invalid game '\\033[2J' for '--load': stroke 1, '\\033[2J', is not four digits",
             ["--load=\x1b[2J"], 2, try_help)
+
+    # --all and --review: the output lines, whole.
+    def lines_of(args, stdin):
+        status, out, err = run(program, stdin, list(args), ())
+        if status != 0 or err or (out and not out.endswith(newline)):
+            return None, "exit status %d, standard error %r, output %r" % (status, err, out[-40:])
+        return out.decode("ascii").split(newline.decode())[:-1], None
+
+    def report(name, problem, shown=""):
+        checks.append(name)
+        print("%s %s: %s" % ("FAIL" if problem else "ok:", name, problem or shown))
+        if problem:
+            failures.append(name)
+
+    def listed(name, args, stdin, want):
+        got, problem = lines_of(args, stdin)
+        if problem is None and got != want:
+            problem = "got %r, expected %r" % (got, want)
+        report(name, problem, "%d lines" % len(want))
+        return got
+
+    def every_stroke(drawn, value_of):
+        """--all's lines for `drawn`, each stroke's value given by `value_of`."""
+        return ["%s %s" % (stroke_words(s), value_of(s)) for s in sorted(set(ALL_STROKES) - set(drawn))]
+
+    everything = ["--analyse", "--all"]
+    won, winning_stroke = won_by_one_stroke()
+    for quarter_turns in range(2):
+        # Every stroke but the one safe stroke leaves the opponent a kanji to complete.
+        listed("--all: one safe stroke wins, every other loses (%d quarter turns)" % quarter_turns,
+               everything + ["--think=0.5"], text(won),
+               every_stroke(won, lambda s: "win" if s == winning_stroke else "loss"))
+        won = [rotate(s) for s in won]
+        winning_stroke = rotate(winning_stroke)
+    # Strokes that complete a kanji, and strokes that leave the opponent one,
+    # cost nothing: they are known with no time at all.
+    short = immediate_wins(cells_of(mountain))
+    listed("--all: a kanji one stroke short, with no time: its completions win, the rest lose",
+           everything + ["--think=0"], text(mountain), every_stroke(mountain, lambda s: "win" if s in short else "loss"))
+    listed("--all: no safe stroke left, with no time: every stroke loses", everything + ["--think=0", "--load=" +
+           game_text(lost)], unread, every_stroke(lost, lambda s: "loss"))
+    # The empty grid from the book: its first stroke wins, turned any way.
+    book_stroke = answer("the book's first stroke", [], "win", None, ["--think=0"])
+    if book_stroke is not None:
+        turns = [book_stroke]
+        for _ in range(3):
+            turns.append(rotate(turns[-1]))
+        got, problem = lines_of(everything + ["--think=0"], b"")
+        strokes = None if got is None else [tuple(int(w) for w in line.split(" ")[:4]) for line in got]
+        if problem is None and strokes != sorted(ALL_STROKES):
+            problem = "not every stroke in order: %r" % strokes
+        if problem is None and not all("%s win" % stroke_words(s) in got for s in turns):
+            problem = "the book's strokes %s are not all win in %r" % (turns, got)
+        if problem is None and any(line.split(" ")[4] not in ("win", "loss", "unknown") for line in got):
+            problem = "a value that is no value in %r" % got
+        report("--all: the empty grid with no time, the book's stroke turned four ways wins", problem)
+        listed("--all: after the book's first stroke, with no time, every stroke loses by the book",
+               everything + ["--think=0"], text([book_stroke]), every_stroke([book_stroke], lambda s: "loss"))
+
+    # The budget is for all the strokes together: half a second early in the
+    # game, where each of the 36 strokes would use up a budget of its own.
+    early = [(0, 0, 1, 0), (2, 2, 2, 3), (4, 1, 4, 2), (1, 4, 2, 4)]
+    started = time.monotonic()
+    got, problem = lines_of(everything + ["--think=0.5"], text(early))
+    elapsed = time.monotonic() - started
+    if problem is None and elapsed > 5 * TIMEOUT / 60:
+        problem = "took %.1f s" % elapsed
+    report("--all: --think is the time of all the strokes together", problem, "%.1f s" % elapsed)
+    # By nodes it repeats exactly, and a bigger budget proves more.
+    middle = plain_game.late_positions(1, 3, fewest=9)[0]
+    small, problem = lines_of(everything + ["--nodes=2000"], text(middle))
+    again, _ = lines_of(everything + ["--nodes=2000"], text(middle))
+    large, _ = lines_of(everything + ["--nodes=2000000"], text(middle))
+    if problem is None and small != again:
+        problem = "two runs differ: %r and %r" % (small, again)
+    if problem is None and sum(l.endswith("unknown") for l in small) <= sum(l.endswith("unknown") for l in large):
+        problem = "2000 nodes prove as much as 2000000: %r, %r" % (small, large)
+    report("--all: --nodes is reproducible and is the budget of all the strokes", problem)
+
+    # Every value that --all proves at late positions is the plain
+    # recursion's, and with time enough every one is proved.
+    for number, drawn in enumerate(plain_game.late_positions(6, 11)):
+        bits = plain_game.bits_of(drawn)
+        listed("--all: late position %d agrees with the plain recursion" % number,
+               everything + ["--think=20", "--load=" + game_text(drawn)], unread,
+               every_stroke(drawn, lambda s: plain_game.stroke_value(bits, s)))
+
+    # --review: a game whose last strokes are a mistake and its punishment.
+    # From `won` the one safe stroke wins; any other leaves the opponent a
+    # kanji to complete, which the opponent then does.
+    mistake = next(s for s in ALL_STROKES if s not in won and s != winning_stroke)
+    punished = immediate_wins(cells_of(won + [mistake]))[0]
+    game = won + [mistake, punished]
+    reviewed, problem = lines_of(["--review", "--nodes=3000000"], text(game))
+    if problem is None:
+        want_last = ["%d %s win loss" % (len(game) - 1, stroke_words(mistake)),
+                     "%d %s win win" % (len(game), stroke_words(punished))]
+        if len(reviewed) != len(game) or reviewed[-2:] != want_last:
+            problem = "got %r, expected it to end %r" % (reviewed, want_last)
+        # The other lines: numbered, the stroke drawn, and every value proved
+        # the plain recursion's, for the player who drew the stroke.
+        for index, line in enumerate(reviewed[:-2] if problem is None else []):
+            number, x1, y1, x2, y2, before, after = line.split(" ")
+            bits = plain_game.bits_of(game[:index])
+            if int(number) != index + 1 or (int(x1), int(y1), int(x2), int(y2)) != game[index]:
+                problem = "line %r is not stroke %d, %s" % (line, index + 1, game[index])
+            elif index >= 15 and (before not in ("unknown", plain_game.position_value(bits)) or
+                                  after not in ("unknown", plain_game.stroke_value(bits, game[index]))):
+                problem = "line %r disagrees with the plain recursion" % line
+    report("--review: the mistake goes from win to loss, the winning stroke ends win", problem,
+           " / ".join(reviewed[-2:]) if reviewed else "")
+    if reviewed is not None:
+        listed("--review: --load gives the same, by nodes exactly", ["--review", "--nodes=3000000",
+               "--load=" + game_text(game)], unread, reviewed)
+    listed("--review: --analyse may be given too; no stroke, no line", ["--analyse", "--review"], b"", [])
+    refused("--review: a stroke after the winning one", text(mountain + [(2, 1, 2, 2), (3, 3, 3, 4)]),
+            "stroke 7: comes after the winning stroke", batch=["--review"])
+    refused("--review: a stroke off the grid", b"1 1 2 1\n4 0 5 0\n", "stroke 2: out of range coordinates",
+            batch=["--review"])
+    refused("--all: strokes that complete a kanji", text(mountain + [(2, 1, 2, 2)]),
+            "stroke 6: completes a kanji, so the game is over", batch=everything)
+    refused("--all: input that ends inside a stroke", b"1 1 2 1\n0 0", "stroke 2: the input ends inside the stroke",
+            batch=everything)
+    refused("--all --load: a game already won", unread, "stroke 6: completes a kanji, so the game is over",
+            ["--load=" + game_text(mountain + [(2, 1, 2, 2)])], batch=everything)
+    for args, message in [
+            (["--all"], "option '--all' needs '--analyse'"),
+            (["--analyse", "--all", "--review"], "options '--all' and '--review' cannot be combined"),
+            (["--review", "--all"], "options '--review' and '--all' cannot be combined"),
+            (["--review", "--interactive"], "options '--interactive' and '--review' cannot be combined"),
+            (["-i", "--analyse", "--all"], "options '--interactive' and '--all' cannot be combined")]:
+        refused("%s is a usage error" % " ".join(args), b"", message, status_wanted=2, lines_after=try_help,
+                batch=args)
+
 
     assert completes_kanji(cells_of(mountain + [(2, 1, 2, 2)]))
     print("%d passed, %d failed" % (len(checks) - len(failures), len(failures)))
