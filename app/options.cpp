@@ -171,9 +171,9 @@ std::string_view fault_words(GameTextFault fault) {
 // Reads the game of --load, or says which stroke is bad and why:
 // "stroke 2, '0020', does not join two neighbouring dots".
 std::string read_load(std::string_view value, const KnownOption& known, Options& options) {
-  GameTextRead read = read_game_text(value);
+  const GameTextRead read = read_game_text(value);
   if (read.match) {
-    options.load = std::move(read.match);
+    options.load = read.match;
     return {};
   }
   return "invalid game " + quote_argument(value) + " for " + quote_argument("--" + std::string(known.name)) +

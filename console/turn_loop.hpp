@@ -8,7 +8,7 @@
 
 namespace kanji {
 
-class ComputerPlayer;
+struct ComputerPlayer;
 
 // The loop's state for the life of the process, beside the board itself.
 struct GameState {

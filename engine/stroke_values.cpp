@@ -131,6 +131,20 @@ void StrokeValues::prove(int segment, Value value) {
 
 StrokeAnalyser::StrokeAnalyser(std::size_t table_bytes, const OpeningBook* book) : table_(table_bytes), book_(book) {}
 
+std::optional<Value> StrokeAnalyser::free_value(int segment, std::uint64_t after, std::uint64_t wins,
+                                                bool lost_by_book) const {
+  // A stroke that completes a kanji wins; one that leaves the opponent a
+  // kanji to complete loses, and so does every stroke of a position that the
+  // book proves lost. After that the book: a stroke to a position it proves
+  // lost for the opponent wins, one to a position it plays loses.
+  if ((wins & segment_bit(segment)) != 0) return Value::win;
+  if (!is_safe(after) || lost_by_book) return Value::loss;
+  if (book_ == nullptr) return std::nullopt;
+  if (book_->proves_lost(after)) return Value::win;
+  if (book_->lookup(after)) return Value::loss;
+  return std::nullopt;
+}
+
 void StrokeAnalyser::analyse(std::uint64_t drawn, const ValueLimits& limits, StrokeValues& values,
                              const ValueCallback& on_value) {
   values.begin(drawn);
@@ -151,15 +165,7 @@ void StrokeAnalyser::analyse(std::uint64_t drawn, const ValueLimits& limits, Str
   for (std::uint64_t rest = undrawn; rest != 0; rest &= rest - 1) {
     const int segment = lowest_bit(rest);
     const std::uint64_t after = drawn | segment_bit(segment);
-    if ((wins & segment_bit(segment)) != 0) {
-      publish(segment, Value::win);
-    } else if (!is_safe(after) || lost_by_book) {
-      publish(segment, Value::loss);
-    } else if (book_ != nullptr && book_->proves_lost(after)) {
-      publish(segment, Value::win);
-    } else if (book_ != nullptr && book_->lookup(after)) {
-      publish(segment, Value::loss);
-    }
+    if (const std::optional<Value> value = free_value(segment, after, wins, lost_by_book)) publish(segment, *value);
   }
   if (!lost_by_book && wins == 0 && is_safe(drawn)) {
     const StrokeOrder order = order_strokes(safe_replies(drawn));

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/opening_book.hpp"
 #include "engine/solver.hpp"
@@ -94,6 +95,10 @@ class StrokeAnalyser {
                const ValueCallback& on_value = {});
 
  private:
+  // The value of `segment`, leading to `after`, that needs no search, if
+  // any: `wins` holds the strokes that complete a kanji.
+  std::optional<Value> free_value(int segment, std::uint64_t after, std::uint64_t wins, bool lost_by_book) const;
+
   TranspositionTable table_;
   const OpeningBook* book_;
 };

@@ -73,7 +73,7 @@ inline constexpr std::string_view kMountain = "\xE5\xB1\xB1";
 inline constexpr std::string_view kBelow = "\xE4\xB8\x8B";
 
 // (nothing: upright is the kanji as it stands)
-inline constexpr std::string_view kUpright = "";
+inline constexpr std::string_view kUpright{};
 
 // （右に90度回転）
 inline constexpr std::string_view kQuarterTurnClockwise =
