@@ -12,7 +12,7 @@
 
 #include "app/program.hpp"
 #include "core/notation.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "engine/stroke_values.hpp"
 #include "game/computer.hpp"
 #include "game/match.hpp"

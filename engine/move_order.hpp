@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "engine/safety.hpp"
 
 namespace kanji {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/bits.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
 

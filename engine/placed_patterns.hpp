@@ -6,7 +6,7 @@
 
 #include "core/kanji_patterns.hpp"
 #include "engine/bits.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 
 namespace kanji {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/bits.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "engine/random_pick.hpp"
 #include "engine/safety.hpp"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/placed_patterns.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 
 namespace kanji {
 

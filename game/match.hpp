@@ -4,7 +4,7 @@
 // Words, as the whole program uses them: a *move* is the four numbers of a
 // stroke as entered (core's Move, any values); a *stroke* is a legal move in
 // normal form, one unit segment of the grid; a *segment* is the engine's
-// number for a stroke, 0 to 39 (engine/position.hpp); a *cell* is an index
+// number for a stroke, 0 to 39 (engine/segments.hpp); a *cell* is an index
 // of the SegmentBoard, 0 to 624, which segment_index gives.
 #pragma once
 
@@ -14,7 +14,7 @@
 
 #include "core/kanji_patterns.hpp"
 #include "core/move_rules.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 
 namespace kanji {
 

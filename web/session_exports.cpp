@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "game/game_text.hpp"
 #include "game/session.hpp"
 #include "game/setting_values.hpp"

@@ -10,7 +10,7 @@
 #include "core/segment_board.hpp"
 #include "engine/bits.hpp"
 #include "engine/playouts.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 
 namespace kanji {
 

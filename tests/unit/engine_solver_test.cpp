@@ -8,7 +8,7 @@
 #include "core/kanji_patterns.hpp"
 #include "engine/bits.hpp"
 #include "engine/playouts.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
 #include "engine/solver.hpp"

@@ -10,7 +10,7 @@
 #include "engine/bits.hpp"
 #include "engine/engine.hpp"
 #include "engine/playouts.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/bits.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
 #include "tools/book/failure.hpp"

@@ -16,7 +16,7 @@
 
 #include "engine/bits.hpp"
 #include "engine/opening_book.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "engine/safety.hpp"
 #include "tools/book/clock.hpp"
 #include "tools/book/failure.hpp"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "game/setting_values.hpp"
 #include "tools/book/failure.hpp"
 #include "tools/book/position_text.hpp"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "core/notation.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 
 namespace kanji::book_builder {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/bits.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "engine/solver.hpp"
 #include "tools/book/clock.hpp"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 
 namespace kanji::strong {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/kanji_patterns.hpp"
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 #include "engine/rotations.hpp"
 
 namespace kanji {

@@ -1,5 +1,5 @@
 // Conversions from the game's board to segment sets.
-#include "engine/position.hpp"
+#include "engine/segments.hpp"
 
 #include "engine/bits.hpp"
 
