@@ -123,6 +123,10 @@ struct Words {
   std::string_view game_goes_on;
   std::string_view rules_input;
   std::string_view rules_keys;
+  std::string_view analysis;
+  std::string_view value_wins;
+  std::string_view value_loses;
+  std::string_view value_unknown;
 };
 
 inline constexpr Words kEnglishWords{
@@ -238,6 +242,10 @@ inline constexpr Words kEnglishWords{
     "Here, move the cursor with the arrow keys or h j k l and draw its stroke with Space or Enter; or click between "
     "two neighbouring dots; or type the four numbers of the stroke: x and y of one end, then x and y of the other.",
     "u takes a stroke back, r puts it back, n starts a new game, ? shows these rules and q ends the game.",
+    "Analysis",
+    "wins",
+    "loses",
+    "not known yet",
 };
 
 inline constexpr Words kJapaneseWords{
@@ -347,10 +355,14 @@ inline constexpr Words kJapaneseWords{
     japanese_words::kGameGoesOn,
     japanese_words::kRulesInput,
     japanese_words::kRulesKeys,
+    japanese_words::kAnalysis,
+    japanese_words::kValueWins,
+    japanese_words::kValueLoses,
+    japanese_words::kValueUnknown,
 };
 
 // Each word's key, as the page names it, and where it stands in Words.
-inline constexpr std::array<std::pair<std::string_view, std::string_view Words::*>, 106> kWordKeys = {{
+inline constexpr std::array<std::pair<std::string_view, std::string_view Words::*>, 110> kWordKeys = {{
     {"playerOne", &Words::player_one},
     {"playerTwo", &Words::player_two},
     {"you", &Words::you},
@@ -457,6 +469,10 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view Words::
     {"gameGoesOn", &Words::game_goes_on},
     {"rulesInput", &Words::rules_input},
     {"rulesKeys", &Words::rules_keys},
+    {"analysis", &Words::analysis},
+    {"valueWins", &Words::value_wins},
+    {"valueLoses", &Words::value_loses},
+    {"valueUnknown", &Words::value_unknown},
 }};
 static_assert(sizeof(Words) == kWordKeys.size() * sizeof(std::string_view), "every word has its key");
 
