@@ -1,6 +1,6 @@
 // The module's computer, for the worker that runs it: the engine with a
 // level, a thinking time and a seed, choosing strokes for games given as
-// game texts.
+// game texts; and the analysis, valuing every undrawn stroke of a game.
 #include <emscripten/emscripten.h>
 
 #include <chrono>
@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "engine/engine.hpp"
+#include "engine/segments.hpp"
+#include "engine/stroke_values.hpp"
 #include "game/computer.hpp"
 #include "game/game_text.hpp"
 #include "game/setting_values.hpp"
@@ -19,6 +21,10 @@ namespace {
 
 std::unique_ptr<kanji::Computer> computer;
 kanji::Value last_value = kanji::Value::unknown;
+// Made on the first analysis, and kept, with its table of proved values,
+// for the next ones: they hold in every game.
+std::unique_ptr<kanji::StrokeAnalyser> analyser;
+kanji::StrokeValues stroke_values;
 
 int value_number(kanji::Value value) {
   switch (value) {
@@ -63,4 +69,23 @@ EMSCRIPTEN_KEEPALIVE int kd_computer_choose(const char* text) {
 }
 
 EMSCRIPTEN_KEEPALIVE int kd_computer_value() { return value_number(last_value); }
+
+EMSCRIPTEN_KEEPALIVE int kd_values(const char* text, double think_seconds) {
+  const std::optional<kanji::Match> game = game_in_progress(text);
+  const std::optional<std::chrono::nanoseconds> think = kanji::think_of_seconds(think_seconds);
+  if (!game || !think) return 0;
+  if (!analyser) analyser = std::make_unique<kanji::StrokeAnalyser>();
+  kanji::ValueLimits limits;
+  limits.deadline = std::chrono::steady_clock::now() + *think;
+  limits.threads = 1;
+  analyser->analyse(game->drawn(), limits, stroke_values);
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int kd_value_of(int code) {
+  for (int segment = 0; segment < kanji::kSegmentCount; ++segment) {
+    if (kanji::stroke_code(kanji::segment_move(segment)) == code) return value_number(stroke_values.value(segment));
+  }
+  return value_number(kanji::Value::unknown);
+}
 }

@@ -118,4 +118,13 @@ int kd_computer_start(int level, double think_seconds, const char* seed);
 int kd_computer_choose(const char* text);
 // What it made of its last choice: 0 a proved win, 1 a proved loss, 2 unknown.
 int kd_computer_value();
+// Values every stroke not drawn in the game of the game text, for the player
+// to move, searching for at most `think_seconds` (a thinking time as the
+// computer's), and gives 1; 0, and nothing valued, for a text that is no
+// game in progress or a time that is none. The table of proved values is
+// kept from one call to the next.
+int kd_values(const char* text, double think_seconds);
+// The last analysis's value of stroke `code`: 0 a proved win, 1 a proved
+// loss, 2 unknown (a drawn stroke, or a code that is no stroke, included).
+int kd_value_of(int code);
 }

@@ -131,3 +131,94 @@ export class ComputerPlayer {
     this.worker = null;
   }
 }
+
+// How long one analysis searches, in seconds: the values still unknown
+// then stay so until the position changes.
+export const kAnalysisSeconds = 2;
+
+const kValueNames = ['win', 'loss', 'unknown'];
+
+// The analysis: every undrawn stroke's value, searched in a worker of its
+// own on the computer's module (compiled once, by `computer`), so that it
+// neither holds up the page nor waits for the computer's stroke.
+export class StrokeAnalyst {
+  constructor(computer, { graceMs = kGraceMs } = {}) {
+    this.computer = computer;
+    this.graceMs = graceMs;
+    this.worker = null;
+    this.pending = null;
+    this.nextId = 1;
+  }
+
+  // A promise of a Map from each stroke code of `codes` to 'win', 'loss' or
+  // 'unknown', for the player to move in the game of `game` (a game text),
+  // searched for `seconds`. It rejects when the module or the worker cannot
+  // be had; it never settles if cancel() comes first.
+  values({ game, codes, seconds = kAnalysisSeconds }) {
+    this.cancel();
+    const id = this.nextId++;
+    this.wanted = id;
+    return new Promise((resolve, reject) => {
+      this.computer.module().then(
+        (wasm) => {
+          if (this.wanted !== id) return;
+          this.pending = { id, codes, resolve, reject, timer: null };
+          this.pending.timer = setTimeout(() => this.fail(id), seconds * 1000 + this.graceMs);
+          this.startWorker(wasm);
+          this.worker.postMessage({ id, analyse: { game, think: seconds, codes } });
+        },
+        (error) => {
+          if (this.wanted === id) reject(error);
+        },
+      );
+    });
+  }
+
+  startWorker(wasm) {
+    if (this.worker) return;
+    const worker = new Worker(this.computer.urls.worker);
+    worker.addEventListener('message', (event) => this.answer(event.data));
+    worker.addEventListener('error', (event) => {
+      event.preventDefault();
+      if (this.pending) this.fail(this.pending.id);
+    });
+    worker.postMessage({ wasm });
+    this.worker = worker;
+  }
+
+  answer(data) {
+    if (!this.pending) return;
+    if (data.error === 'instantiate') data = { id: this.pending.id, error: data.error };
+    if (data.id !== this.pending.id) return;
+    if (data.error) {
+      this.fail(data.id);
+      return;
+    }
+    const { codes, resolve, timer } = this.pending;
+    clearTimeout(timer);
+    this.pending = null;
+    resolve(new Map(codes.map((code, index) => [code, kValueNames[data.values[index]] ?? 'unknown'])));
+  }
+
+  fail(id) {
+    if (!this.pending || this.pending.id !== id) return;
+    const { reject } = this.pending;
+    this.stop();
+    reject(new Error('the analysis stopped'));
+  }
+
+  // Drops the analysis under way: its worker goes, as the computer's does,
+  // since a search cannot be told to stop from here; the next analysis
+  // starts a fresh one on the module compiled already.
+  cancel() {
+    this.wanted = null;
+    if (this.pending) this.stop();
+  }
+
+  stop() {
+    if (this.pending) clearTimeout(this.pending.timer);
+    this.pending = null;
+    if (this.worker) this.worker.terminate();
+    this.worker = null;
+  }
+}

@@ -4,7 +4,10 @@
 // {wasm}, the module's code compiled by the page, which it instantiates
 // rather than fetching it again. Then, asked {id, request} (a request of
 // the session: the game as text, the level's number, the thinking time and
-// the seed), it answers {id, stroke, value}, or {id, error}.
+// the seed), it answers {id, stroke, value}, or {id, error}; asked
+// {id, analyse} (the game as text, the seconds to search and the stroke
+// codes wanted), it answers {id, values}: each code's value in order, 0 a
+// proved win for the player to move, 1 a proved loss, 2 unknown.
 'use strict';
 
 importScripts('kanji_duel_computer.js');
@@ -46,7 +49,7 @@ function startComputer(module, request) {
 }
 
 self.addEventListener('message', async (event) => {
-  const { id, request, wasm } = event.data;
+  const { id, request, analyse, wasm } = event.data;
   if (wasm) {
     ready = instantiate(wasm);
     return;
@@ -56,6 +59,12 @@ self.addEventListener('message', async (event) => {
     module = await ready;
   } catch {
     self.postMessage({ id, error: 'instantiate' });
+    return;
+  }
+  if (analyse) {
+    const ok = withText(module, analyse.game, (text) => module._kd_values(text, analyse.think));
+    if (ok !== 1) self.postMessage({ id, error: 'position' });
+    else self.postMessage({ id, values: analyse.codes.map((code) => module._kd_value_of(code)) });
     return;
   }
   if (!startComputer(module, request)) {
