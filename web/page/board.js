@@ -19,6 +19,11 @@ export const kBoardView = `${-kHalf} ${-kHalf} ${kGridSize * kUnit} ${kGridSize 
 const kMargin = 40;
 const kPlayView = `${-kHalf - kMargin} ${-kHalf - kMargin} ${kGridSize * kUnit + kMargin} ${kGridSize * kUnit + kMargin}`;
 
+// Each value's mark on an undrawn place, shown beside its colour so that it
+// reads without colour too, and its word in the place's description.
+const kValueMarks = { win: '+', loss: '\u2212', unknown: '?' };
+const kValueWords = { win: 'valueWins', loss: 'valueLoses', unknown: 'valueUnknown' };
+
 function element(name, attributes, parent) {
   const node = document.createElementNS(SVG, name);
   for (const [key, value] of Object.entries(attributes)) node.setAttribute(key, String(value));
@@ -124,6 +129,7 @@ export class Board {
       drawLine(code, { class: 'line' }, place);
       const { x1, y1, x2, y2 } = strokeEnds(code);
       element('circle', { class: 'marker', cx: (x1 + x2) / 2, cy: (y1 + y2) / 2, r: 11 }, place);
+      element('text', { class: 'value-mark', x: (x1 + x2) / 2, y: (y1 + y2) / 2, 'aria-hidden': 'true' }, place);
       element('polygon', { class: 'target', points: targetPoints(code) }, place);
       place.addEventListener('click', () => {
         this.current = code;
@@ -164,8 +170,9 @@ export class Board {
   }
 
   // view: {strokes: [{code, player}], win: null or the match's win,
-  // busy: whether the board waits for the computer, words: the language's
-  // texts}.
+  // busy: whether the board waits for the computer, values: null or a Map
+  // from stroke codes to 'win', 'loss' or 'unknown' for the player to move,
+  // words: the language's texts}.
   render(view) {
     const drawnBy = new Map(view.strokes.map((stroke) => [stroke.code, stroke.player]));
     const last = view.strokes.length > 0 ? view.strokes[view.strokes.length - 1].code : null;
@@ -191,7 +198,11 @@ export class Board {
       place.classList.toggle('closed', drawn || view.win !== null);
       if (drawn || view.win) place.setAttribute('aria-disabled', 'true');
       else place.removeAttribute('aria-disabled');
+      const value = drawn || view.win || !view.values ? undefined : view.values.get(code);
+      for (const name of Object.keys(kValueMarks)) place.classList.toggle(`value-${name}`, value === name);
+      place.querySelector('.value-mark').textContent = value ? kValueMarks[value] : '';
       const notes = [];
+      if (value) notes.push(view.words[kValueWords[value]]);
       if (drawn) notes.push(view.words.drawnBy(player));
       if (code === last) notes.push(view.words.lastStroke);
       if (winning.has(code)) notes.push(view.words.winningStroke(view.win.kanji));

@@ -22,10 +22,17 @@ export class Controller {
   // stops answering, and cancel(); location: {search, hash};
   // language: the browser's, 'en' or 'ja'; changed(): called after every
   // change of what the screen shows or of the address; wait(ms, then): a
-  // timer.
-  constructor({ game, computer, location, language, changed, wait }) {
+  // timer; analyst: values({game, codes}) giving a promise of a Map from
+  // each stroke code to 'win', 'loss' or 'unknown', and cancel().
+  constructor({ game, computer, location, language, changed, wait, analyst }) {
     this.game = game;
     this.computer = computer;
+    this.analyst = analyst;
+    // Whether the analysis is on; the values of the position shown, once
+    // they came (null until then); the request they answer.
+    this.analysis = false;
+    this.values = null;
+    this.asked = null;
     this.changedHook = changed;
     this.wait = wait;
     this.defaults = { level: game.defaultLevel(), think: game.defaultThinkSeconds() };
@@ -104,6 +111,8 @@ export class Controller {
       computerDown: this.computerDown,
       keepAddress: this.keepAddress,
       message: [...this.queryNotes, ...(this.note ? [this.note] : [])].map((say) => say(w)).join(' '),
+      analysis: this.analysis,
+      values: this.analysis ? this.values : null,
       canUndo: game.canUndo(),
       canRedo: game.canRedo(),
       fragment: game.gameText(),
@@ -125,9 +134,38 @@ export class Controller {
     this.computer.cancel();
     this.busy = false;
     this.computerDown = false;
+    this.analyse();
     const request = this.game.computerRequest();
     if (request) this.computerTurn(request);
     this.changedHook();
+  }
+
+  // The analysis on or off: on, the position's values are searched for; off,
+  // the search under way stops and the values go.
+  toggleAnalysis() {
+    this.analysis = !this.analysis;
+    this.analyse();
+    this.changedHook();
+  }
+
+  // The values of the position now, asked for afresh: those of the position
+  // before go, and an answer for it that comes late is dropped.
+  analyse() {
+    this.analyst.cancel();
+    this.values = null;
+    if (!this.analysis || this.game.win()) return;
+    const game = this.game.gameText();
+    const drawn = new Set(this.game.strokes().map((stroke) => stroke.code));
+    const codes = this.game.allStrokes().filter((code) => !drawn.has(code));
+    const asked = (this.asked = {});
+    this.analyst.values({ game, codes }).then(
+      (values) => {
+        if (this.asked !== asked || !this.analysis) return;
+        this.values = values;
+        this.changedHook();
+      },
+      () => {},
+    );
   }
 
   computerTurn(request) {

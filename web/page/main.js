@@ -6,7 +6,7 @@
 
 import { Board } from './board.js';
 import { bootWords } from './boot_words.js';
-import { ComputerPlayer } from './computer.js';
+import { ComputerPlayer, StrokeAnalyst } from './computer.js';
 import { Controller } from './controller.js';
 import { pageAddress } from './link.js';
 import { loadGame } from './module.js';
@@ -36,6 +36,7 @@ async function main(language) {
   const game = await loadGame();
   let controller = null;
   const computer = new ComputerPlayer();
+  const analyst = new StrokeAnalyst(computer);
   let board = null;
   let shownLanguage = null;
 
@@ -53,6 +54,7 @@ async function main(language) {
     $('retry').hidden = !view.computerDown;
     $('undo').disabled = !view.canUndo;
     $('redo').disabled = !view.canRedo;
+    $('analysis').setAttribute('aria-pressed', view.analysis ? 'true' : 'false');
     $('result').hidden = view.result === null;
     $('new-game').hidden = view.result !== null;
     if (view.result) {
@@ -119,6 +121,7 @@ async function main(language) {
   controller = new Controller({
     game,
     computer,
+    analyst,
     location,
     language,
     changed: () => board && render(),
@@ -139,6 +142,7 @@ async function main(language) {
   });
   $('undo').addEventListener('click', () => controller.undo());
   $('redo').addEventListener('click', () => controller.redo());
+  $('analysis').addEventListener('click', () => controller.toggleAnalysis());
   $('retry').addEventListener('click', () => controller.retryComputer());
   $('share').addEventListener('click', share);
   $('rules-button').addEventListener('click', openRules);

@@ -33,6 +33,21 @@ class StandInComputer {
   }
 }
 
+// An analyst that keeps each request until the test answers it, counting
+// the cancels.
+class StandInAnalyst {
+  constructor() {
+    this.requests = [];
+    this.cancelled = 0;
+  }
+  values(request) {
+    return new Promise((resolve) => this.requests.push({ request, answer: resolve }));
+  }
+  cancel() {
+    ++this.cancelled;
+  }
+}
+
 // A controller on a fresh session of the module; `search` and `hash` as in
 // the page's address.
 function open({ search = '', hash = '', language = 'en' } = {}) {
@@ -40,17 +55,19 @@ function open({ search = '', hash = '', language = 'en' } = {}) {
   game.setSeats([false, false], 'hard', 1, null);
   game.newGame();
   const computer = new StandInComputer();
+  const analyst = new StandInAnalyst();
   let renders = 0;
   const controller = new Controller({
     game,
     computer,
+    analyst,
     location: { search, hash },
     language,
     changed: () => ++renders,
     wait: (ms, then) => then(),
   });
   controller.changed();
-  return { controller, computer, game, renders: () => renders };
+  return { controller, computer, analyst, game, renders: () => renders };
 }
 
 const settle = () => new Promise((resolve) => setImmediate(resolve));
@@ -155,5 +172,49 @@ describe('the controller', () => {
       assert.equal(view.status, status, search);
       assert.deepEqual(view.result, { title, kanji: '山', shape: 'upright' }, search);
     }
+  });
+
+  test('the analysis: asked for the position shown when on, dropped when it changes or goes off', async () => {
+    const { controller, analyst, game } = open();
+    controller.choose(1121);
+    assert.equal(analyst.requests.length, 0, 'off, nothing is analysed');
+    assert.equal(controller.view().values, null);
+
+    controller.toggleAnalysis();
+    assert.equal(controller.view().analysis, true);
+    assert.equal(analyst.requests.length, 1);
+    const first = analyst.requests[0].request;
+    assert.equal(first.game, game.gameText());
+    assert.equal(first.codes.length, 39, 'every stroke but the one drawn');
+    assert.ok(!first.codes.includes(1121));
+    assert.equal(controller.view().values, null, 'no values before they come');
+
+    // The position changes before the answer: it is dropped, and the new
+    // position is asked for.
+    const cancelsBefore = analyst.cancelled;
+    controller.choose(2131);
+    assert.ok(analyst.cancelled > cancelsBefore);
+    assert.equal(analyst.requests.length, 2);
+    analyst.requests[0].answer(new Map([[2131, 'win']]));
+    await settle();
+    assert.equal(controller.view().values, null);
+    const values = new Map(analyst.requests[1].request.codes.map((code) => [code, 'unknown']));
+    analyst.requests[1].answer(values);
+    await settle();
+    assert.equal(controller.view().values, values);
+
+    // Off: the values go, and an undo asks for nothing.
+    controller.toggleAnalysis();
+    assert.equal(controller.view().analysis, false);
+    assert.equal(controller.view().values, null);
+    controller.undo();
+    assert.equal(analyst.requests.length, 2);
+  });
+
+  test('the analysis asks for nothing once the game is won', () => {
+    const { controller, analyst } = open({ hash: '#1011-3334-1112-3444-0102-4344-2122-3343-0212-0304-1222' });
+    assert.ok(controller.view().win, 'the link is a won game');
+    controller.toggleAnalysis();
+    assert.equal(analyst.requests.length, 0);
   });
 });

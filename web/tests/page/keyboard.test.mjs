@@ -108,7 +108,7 @@ describe('keyboard alone', () => {
     const { page } = await openPage(browser);
     const stops = await tabStops(page);
     // Undo and Redo have nothing to do yet, and are no stops.
-    assert.deepEqual(stops, ['Rules', 'Share', 'Settings', '0 0 1 0', 'New game']);
+    assert.deepEqual(stops, ['Rules', 'Share', 'Settings', '0 0 1 0', 'New game', 'Analysis']);
   });
 
   test('a whole game with Tab to the board, the arrow keys, Enter and Space; after the win, New game is the next stop', async () => {
