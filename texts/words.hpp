@@ -64,6 +64,11 @@ struct Words {
   std::string_view keys_type;
   std::string_view keys_undo_new;
   std::string_view keys_rules_quit;
+  std::string_view keys_analysis;
+  std::string_view analysis_for;
+  std::string_view analysis_wins;
+  std::string_view analysis_loses;
+  std::string_view analysis_unknown;
   std::string_view too_small;
   std::string_view rules_next;
   std::string_view rules_back;
@@ -177,6 +182,11 @@ inline constexpr Words kEnglishWords{
     "Four numbers (1121): draw",
     "u: undo   r: redo   n: new game",
     "?: rules   q: quit",
+    "a: analysis on or off",
+    "Analysis, {} to move:",
+    "wins",
+    "loses",
+    "not known yet",
     "Please enlarge the window to 80 x 24",
     "Page {} of {}: any key for the next",
     "Page {} of {}: any key for the board",
@@ -296,6 +306,11 @@ inline constexpr Words kJapaneseWords{
     japanese_words::kKeysType,
     japanese_words::kKeysUndoNew,
     japanese_words::kKeysRulesQuit,
+    japanese_words::kKeysAnalysis,
+    japanese_words::kAnalysisFor,
+    japanese_words::kAnalysisWins,
+    japanese_words::kAnalysisLoses,
+    japanese_words::kAnalysisUnknown,
     japanese_words::kTooSmall,
     japanese_words::kRulesNext,
     japanese_words::kRulesBack,
@@ -362,7 +377,7 @@ inline constexpr Words kJapaneseWords{
 };
 
 // Each word's key, as the page names it, and where it stands in Words.
-inline constexpr std::array<std::pair<std::string_view, std::string_view Words::*>, 110> kWordKeys = {{
+inline constexpr std::array<std::pair<std::string_view, std::string_view Words::*>, 115> kWordKeys = {{
     {"playerOne", &Words::player_one},
     {"playerTwo", &Words::player_two},
     {"you", &Words::you},
@@ -410,6 +425,11 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view Words::
     {"keysType", &Words::keys_type},
     {"keysUndoNew", &Words::keys_undo_new},
     {"keysRulesQuit", &Words::keys_rules_quit},
+    {"keysAnalysis", &Words::keys_analysis},
+    {"analysisFor", &Words::analysis_for},
+    {"analysisWins", &Words::analysis_wins},
+    {"analysisLoses", &Words::analysis_loses},
+    {"analysisUnknown", &Words::analysis_unknown},
     {"tooSmall", &Words::too_small},
     {"rulesNext", &Words::rules_next},
     {"rulesBack", &Words::rules_back},

@@ -211,6 +211,22 @@ inline constexpr std::string_view kKeysUndoNew =
 inline constexpr std::string_view kKeysRulesQuit =
     "?: \xE9\x81\x8A\xE3\x81\xB3\xE6\x96\xB9   q: \xE7\xB5\x82\xE4\xBA\x86";
 
+// a: 解析の表示/非表示
+inline constexpr std::string_view kKeysAnalysis =
+    "a: \xE8\xA7\xA3\xE6\x9E\x90\xE3\x81\xAE\xE8\xA1\xA8\xE7\xA4\xBA/\xE9\x9D\x9E\xE8\xA1\xA8\xE7\xA4\xBA";
+
+// 解析 ({}の番):
+inline constexpr std::string_view kAnalysisFor = "\xE8\xA7\xA3\xE6\x9E\x90 ({}\xE3\x81\xAE\xE7\x95\xAA):";
+
+// 勝ち
+inline constexpr std::string_view kAnalysisWins = "\xE5\x8B\x9D\xE3\x81\xA1";
+
+// 負け
+inline constexpr std::string_view kAnalysisLoses = "\xE8\xB2\xA0\xE3\x81\x91";
+
+// まだ不明
+inline constexpr std::string_view kAnalysisUnknown = "\xE3\x81\xBE\xE3\x81\xA0\xE4\xB8\x8D\xE6\x98\x8E";
+
 // ウィンドウを 80 x 24 以上に広げてください
 inline constexpr std::string_view kTooSmall =
     "\xE3\x82\xA6\xE3\x82\xA3\xE3\x83\xB3\xE3\x83\x89\xE3\x82\xA6\xE3\x82\x92 80 x 24 \xE4\xBB\xA5\xE4\xB8\x8A"

@@ -21,6 +21,10 @@ namespace {
 // The colour pairs of the two players.
 constexpr short kPlayerOnePair = 1;
 constexpr short kPlayerTwoPair = 2;
+// The analysis's marks: green for a stroke that wins, yellow for one that
+// loses, apart from both players' colours; the marks differ without colour.
+constexpr short kWinsPair = 3;
+constexpr short kLosesPair = 4;
 
 // The players' colours, chosen to read on a light background and on a dark
 // one alike: in xterm's palette red (#cd0000) has a contrast of 5.8:1 on
@@ -94,6 +98,8 @@ CursesTerminal::CursesTerminal() {
     const short background = use_default_colors() == OK ? -1 : COLOR_BLACK;
     init_pair(kPlayerOnePair, COLORS > kBrightBlue ? kBrightBlue : COLOR_MAGENTA, background);
     init_pair(kPlayerTwoPair, kPlayerTwoColour, background);
+    init_pair(kWinsPair, COLOR_GREEN, background);
+    init_pair(kLosesPair, COLOR_YELLOW, background);
   }
 }
 
@@ -133,6 +139,8 @@ void CursesTerminal::draw(const Screen& screen) {
       short pair = 0;
       if (colours_ && cell.ink == Ink::player_one) pair = kPlayerOnePair;
       if (colours_ && cell.ink == Ink::player_two) pair = kPlayerTwoPair;
+      if (colours_ && cell.ink == Ink::wins) pair = kWinsPair;
+      if (colours_ && cell.ink == Ink::loses) pair = kLosesPair;
       const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
       cchar_t character;
       setcchar(&character, text, attributes, pair, nullptr);

@@ -1,11 +1,13 @@
 // The full-screen game's loop: draw the state, wait for a key or the
 // computer's stroke, carry it out; until q, the end of input or a signal.
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "io/line_output.hpp"
 #include "io/platform.hpp"
+#include "tui/analysis_run.hpp"
 #include "tui/computer_turn.hpp"
 #include "tui/curses_terminal.hpp"
 #include "tui/full_screen.hpp"
@@ -38,9 +40,24 @@ void step_computer(ComputerTurn& turn, FullScreenGame& game) {
   if (const std::optional<ComputerRequest> request = game.session().computer_request()) turn.start(*request);
 }
 
+// The analysis's part of a loop's turn: it runs for the position on the
+// board while the analysis is on and the game in progress; one for a
+// position the session has left, or after the analysis is turned off, is
+// abandoned.
+void step_analysis(AnalysisRun& analysis, const FullScreenGame& game) {
+  const std::uint64_t generation = game.session().generation();
+  const bool wanted = game.analysis() && !game.match().over();
+  if (!wanted) {
+    analysis.abandon();
+    return;
+  }
+  if (!analysis.covers(generation)) analysis.start(game.match().drawn(), generation);
+}
+
 // Plays until the player quits or the input ends (0), or an ending signal
 // comes (its number).
-int play(CursesTerminal& terminal, FullScreenGame& game, const Look& look, std::optional<ComputerTurn>& turn) {
+int play(CursesTerminal& terminal, FullScreenGame& game, const Look& look, std::optional<ComputerTurn>& turn,
+         AnalysisRun& analysis) {
   for (;;) {
     if (const int signal = caught_ending_signal()) return signal;
     if (take_terminal_stop()) {
@@ -50,11 +67,15 @@ int play(CursesTerminal& terminal, FullScreenGame& game, const Look& look, std::
       if (turn) turn->resume_clock();
     }
     if (turn) step_computer(*turn, game);
+    step_analysis(analysis, game);
     const CursesTerminal::Size size = terminal.size();
     const bool thinking = turn && turn->running();
     terminal.draw(build_screen(game, look, size.rows, size.columns,
-                               thinking ? std::optional<std::chrono::nanoseconds>(turn->elapsed()) : std::nullopt));
-    const CursesTerminal::Read read = terminal.read_key(thinking ? kThinkingWaitMs : kIdleWaitMs);
+                               thinking ? std::optional<std::chrono::nanoseconds>(turn->elapsed()) : std::nullopt,
+                               analysis.proved()));
+    // While either thinks, the screen is drawn again soon, to show its progress.
+    const bool busy = thinking || analysis.running();
+    const CursesTerminal::Read read = terminal.read_key(busy ? kThinkingWaitMs : kIdleWaitMs);
     // A signal that came with the end of input (the hang-up of the
     // controlling terminal sends one) is the way this game ends.
     if (read.end_of_input) {
@@ -83,10 +104,12 @@ int run_full_screen(const FullScreenSettings& settings) {
   if (game.seats().any_computer()) turn.emplace();
   int signal = 0;
   {
+    AnalysisRun analysis;
     CursesTerminal terminal;
-    signal = play(terminal, game, look, turn);
-    // The search stops before the terminal is put back.
+    signal = play(terminal, game, look, turn, analysis);
+    // The searches stop before the terminal is put back.
     turn.reset();
+    analysis.abandon();
   }
   if (!language.notice.empty()) write_error_line(std::string(settings.message_prefix) + language.notice);
   if (settings.on_leaving) settings.on_leaving(game.match());

@@ -87,6 +87,9 @@ void FullScreenGame::apply(const Command& command, std::optional<ScreenPoint> fr
     case Command::Kind::rules:
       rules_page_ = 0;
       return;
+    case Command::Kind::analysis:
+      analysis_ = !analysis_;
+      return;
   }
 }
 

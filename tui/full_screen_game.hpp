@@ -61,6 +61,8 @@ class FullScreenGame {
   Question question() const { return question_; }
   bool showing_rules() const { return rules_page_.has_value(); }
   int rules_page() const { return rules_page_.value_or(0); }
+  // Whether the board shows the value of every undrawn stroke.
+  bool analysis() const { return analysis_; }
 
  private:
   void attempt(const Move& move);
@@ -70,6 +72,7 @@ class FullScreenGame {
   std::vector<int> typed_;
   std::optional<int> rules_page_;
   Question question_ = Question::none;
+  bool analysis_ = false;
   bool just_typed_ = false;
   bool quit_ = false;
 };

@@ -41,6 +41,8 @@ Command of_character(char32_t c, bool typing) {
       return {Command::Kind::new_game};
     case U'y':
       return {Command::Kind::yes};
+    case U'a':
+      return {Command::Kind::analysis};
     case U'?':
       return {Command::Kind::rules};
     case U'q':

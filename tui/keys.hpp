@@ -45,6 +45,7 @@ struct Command {
     new_game,
     yes,  // y: the answer to a question
     rules,
+    analysis,  // the analysis's marks on or off
     quit,
     redraw,
   };
@@ -57,7 +58,8 @@ struct Command {
 // The command of `key`: the arrows and h j k l move, Space and Enter draw
 // (or separate typed numbers, `typing` being true when some are typed), a
 // digit is typed, Backspace erases one and Escape all of them, a click
-// draws, u undoes, r redoes, n starts a new game, y answers yes, ? shows the rules, q and Ctrl-D
+// draws, u undoes, r redoes, n starts a new game, y answers yes, a turns the analysis on or off,
+// ? shows the rules, q and Ctrl-D
 // quit, and a resize redraws. Letters count in either case. Every other key
 // is `other`, which turns a page of the rules; a character 0 is no key.
 Command command_for(const Key& key, bool typing);

@@ -10,8 +10,9 @@
 
 namespace kanji {
 
-// The colour a cell is drawn in: each player's, or the terminal's own.
-enum class Ink : std::uint8_t { normal, player_one, player_two };
+// The colour a cell is drawn in: each player's, the analysis's for a
+// stroke that wins or loses, or the terminal's own.
+enum class Ink : std::uint8_t { normal, player_one, player_two, wins, loses };
 
 // Attributes, which show without colour too.
 inline constexpr std::uint8_t kBold = 1;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/notation.hpp"
+#include "engine/segments.hpp"
+#include "engine/solver.hpp"
 #include "tui/rules_pages.hpp"
 #include "tui/screen_text.hpp"
 
@@ -215,6 +217,43 @@ void draw_board(Screen& screen, const ScreenPoint& origin, const FullScreenGame&
   }
 }
 
+// Whether the analysis's marks are on the board: a game still in progress.
+bool analysis_shown(const FullScreenGame& game) { return game.analysis() && !game.match().over(); }
+
+// The mark and ink of a stroke's value.
+Cell value_cell(Value value, const Glyphs& glyphs) {
+  switch (value) {
+    case Value::win:
+      return {glyphs.wins, Ink::wins, kBold};
+    case Value::loss:
+      return {glyphs.loses, Ink::loses, kBold};
+    case Value::unknown:
+      break;
+  }
+  return {glyphs.unknown, Ink::normal, kDim};
+}
+
+Value value_of(int segment, const ProvedValues& values, std::uint64_t drawn) {
+  if (values.position != drawn) return Value::unknown;
+  if ((values.wins & segment_bit(segment)) != 0) return Value::win;
+  if ((values.losses & segment_bit(segment)) != 0) return Value::loss;
+  return Value::unknown;
+}
+
+// Each undrawn place's value by its mark in the place's middle, over the
+// cursor's line there, which stays in reverse video.
+void draw_values(Screen& screen, const ScreenPoint& origin, const FullScreenGame& game, const ProvedValues& values,
+                 const Glyphs& glyphs) {
+  const std::uint64_t drawn = game.match().drawn();
+  for (int segment = 0; segment < kSegmentCount; ++segment) {
+    if ((drawn & segment_bit(segment)) != 0) continue;
+    const StrokeCells cells = stroke_cells(segment_move(segment));
+    Cell& middle = screen.at(offset(cells.cells[static_cast<std::size_t>(cells.count / 2)], origin));
+    const Cell mark = value_cell(value_of(segment, values, drawn), glyphs);
+    middle = Cell{mark.glyph, mark.ink, static_cast<std::uint8_t>(mark.marks | (middle.marks & kReverse))};
+  }
+}
+
 void draw_panel(Screen& screen, const ScreenPoint& origin, const FullScreenGame& game, const Look& look) {
   const Words& words = *look.words;
   const Seats& seats = game.seats();
@@ -233,8 +272,19 @@ void draw_panel(Screen& screen, const ScreenPoint& origin, const FullScreenGame&
   }
   ++row;
   for (const std::string_view line : {words.keys_move, words.keys_draw, words.keys_mouse, words.keys_type,
-                                      words.keys_undo_new, words.keys_rules_quit}) {
+                                      words.keys_undo_new, words.keys_rules_quit, words.keys_analysis}) {
     screen.write(row++, column, decode_utf8(line));
+  }
+  if (!analysis_shown(game)) return;
+  ++row;
+  screen.write(row++, column, decode_utf8(fill(words.analysis_for, {name_of(game.match().to_move(), words)})));
+  for (const Value value : {Value::win, Value::loss, Value::unknown}) {
+    const Cell mark = value_cell(value, *look.glyphs);
+    const std::string_view meaning = value == Value::win    ? words.analysis_wins
+                                     : value == Value::loss ? words.analysis_loses
+                                                            : words.analysis_unknown;
+    screen.write(row, column, std::u32string(1, mark.glyph), mark.ink, mark.marks);
+    screen.write(row++, column + 2, decode_utf8(meaning));
   }
 }
 
@@ -260,7 +310,7 @@ int rules_page_count(Language language, int rows, int columns) {
 }
 
 Screen build_screen(const FullScreenGame& game, const Look& look, int rows, int columns,
-                    std::optional<std::chrono::nanoseconds> thinking) {
+                    std::optional<std::chrono::nanoseconds> thinking, const ProvedValues& values) {
   // The rules are paged to any window, so they show in a small one too.
   if (game.showing_rules() && rows > 0 && columns > 0) return rules_screen(game, look, rows, columns);
   const std::optional<ScreenPoint> origin = frame_origin(rows, columns);
@@ -273,6 +323,7 @@ Screen build_screen(const FullScreenGame& game, const Look& look, int rows, int 
   screen.write(origin->row + kStatusRow, origin->column, decode_utf8(status_line(game, look, thinking)), Ink::normal,
                kBold);
   draw_board(screen, *origin, game, *look.glyphs);
+  if (analysis_shown(game)) draw_values(screen, *origin, game, values, *look.glyphs);
   draw_panel(screen, *origin, game, look);
   screen.write(origin->row + kTypedRow, origin->column, decode_utf8(typed_line(game, *look.words)));
   screen.write(origin->row + kMessageRow, origin->column, decode_utf8(message_line(game, *look.words)));

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -24,6 +25,11 @@ struct Glyphs {
   char32_t cursor_horizontal;  // the cursor on a place with no stroke
   char32_t cursor_vertical;
   std::u32string_view spinner;  // the frames of the sign that the computer thinks
+  // The analysis's marks in the middle of an undrawn place: the stroke
+  // there wins, loses, or is not known yet, for the player to move.
+  char32_t wins;
+  char32_t loses;
+  char32_t unknown;
 };
 
 // For a terminal that shows Unicode: box-drawing lines.
@@ -32,9 +38,12 @@ inline constexpr Glyphs kLineGlyphs{U'\u25CF',
                                     {U'\u2503', U'\u2502'},
                                     U'\u2504',
                                     U'\u2506',
-                                    U"\u280B\u2819\u2839\u2838\u283C\u2834\u2826\u2827\u2807\u280F"};
+                                    U"\u280B\u2819\u2839\u2838\u283C\u2834\u2826\u2827\u2807\u280F",
+                                    U'+',
+                                    U'-',
+                                    U'?'};
 // For any other terminal: ASCII.
-inline constexpr Glyphs kAsciiGlyphs{U'*', {U'=', U'-'}, {U'#', U'|'}, U'.', U':', U"|/-\\"};
+inline constexpr Glyphs kAsciiGlyphs{U'*', {U'=', U'-'}, {U'#', U'|'}, U'.', U':', U"|/-\\", U'+', U'-', U'?'};
 
 // A frame of the thinking sign lasts this long.
 inline constexpr std::chrono::milliseconds kSpinnerFrame{100};
@@ -46,12 +55,23 @@ struct Look {
   const Glyphs* glyphs;
 };
 
+// What the analysis has proved of `position` (the drawn segments) so far,
+// for the player to move there: the segments that win and those that lose.
+// Every other undrawn stroke is not known yet, and so is every stroke when
+// `position` is not the board's.
+struct ProvedValues {
+  std::uint64_t position = 0;
+  std::uint64_t wins = 0;
+  std::uint64_t losses = 0;
+};
+
 // How many pages the rules take in a window of `rows` x `columns`.
 int rules_page_count(Language language, int rows, int columns);
 
 // The whole screen for a window of `rows` x `columns`. `thinking` is how
-// long the computer has thought so far, while it thinks.
+// long the computer has thought so far, while it thinks; `values` are shown
+// while the game's analysis is on.
 Screen build_screen(const FullScreenGame& game, const Look& look, int rows, int columns,
-                    std::optional<std::chrono::nanoseconds> thinking);
+                    std::optional<std::chrono::nanoseconds> thinking, const ProvedValues& values = {});
 
 }  // namespace kanji

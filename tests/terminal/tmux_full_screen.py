@@ -23,7 +23,8 @@ be shown; Ctrl-Z and fg; TERM=dumb and a TERM holding escape bytes refused;
 NO_COLOR; Ctrl-S; Ctrl-\\ while the computer thinks; u and r for two people,
 against the computer and with the computer on both sides; --load and the
 game told after q and SIGTERM; n asking first; keys ignored in a window too
-small; the winner's words against the computer. Every way out is followed
+small; the winner's words against the computer; a and the analysis's
+marks. Every way out is followed
 by a check that `stty -g` is unchanged and that the normal screen is back.
 
 Exit status: 0 passed, 1 failed, 77 skipped because tmux is missing (with
@@ -901,6 +902,94 @@ def small_window_and_winners(terminal, program):
     game.wait_exit(0, "q after the computer's win")
 
 
+def middle(stroke):
+    """The cell in the middle of a stroke's place, where the analysis marks it."""
+    cells = stroke_cells(stroke)
+    return cells[len(cells) // 2]
+
+
+def mark_at(screen, stroke):
+    """The character in the middle of a stroke's place (the capture drops trailing spaces)."""
+    row, column = middle(stroke)
+    return screen[row][column] if column < len(screen[row]) else " "
+
+
+# 下 upside down at the top left but its short stroke 0 1 1 1, and two
+# strokes apart: the player to move wins by 0 1 1 1, and every other stroke
+# leaves it to the opponent, so the rules alone give every value.
+BELOW_BUT_ONE = "0212-4344-1222-3040-1011-1112"
+BELOW_BUT_ONE_STROKES = {(0, 2, 1, 2): 1, (4, 3, 4, 4): 2, (1, 2, 2, 2): 1, (3, 0, 4, 0): 2, (1, 0, 1, 1): 1,
+                         (1, 1, 1, 2): 2}
+WINNING_STROKE = (0, 1, 1, 1)
+GREEN, YELLOW = 2, 3
+PANEL_LEFT = BOARD_LEFT + 4 * UNIT_COLUMNS + 4  # the keys and the legend beside the board
+
+
+def marks_shown(game, strokes):
+    """True when every undrawn place shows its value: + on the winning
+    stroke, - on every other one."""
+    screen = game.screen()
+    for stroke in all_strokes():
+        if stroke in strokes:
+            continue
+        if mark_at(screen, stroke) != ("+" if stroke == WINNING_STROKE else "-"):
+            return False
+    return True
+
+
+def no_marks(game, strokes):
+    screen = game.screen()
+    return all(mark_at(screen, stroke) == " " for stroke in all_strokes() if stroke not in strokes)
+
+
+def analysis_marks(terminal, program):
+    """a turns the analysis on and off: each undrawn place shows its value
+    for the player to move by a mark and a colour, with a legend; it follows
+    the position, and plays along against the computer."""
+    game = Game(terminal, program, ["-i", "--lang=en", "--load=" + BELOW_BUT_ONE])
+    strokes = dict(BELOW_BUT_ONE_STROKES)
+    game.wait_screen("the loaded game, Player 1 to move", "Player 1 to move", "", strokes)
+    if not no_marks(game, strokes):
+        game.fail("marks before the analysis is on")
+    game.type("a")
+    game.wait("a: + on 0 1 1 1, which completes 下, and - on every stroke that leaves it",
+              lambda: marks_shown(game, strokes))
+    legend = ["Analysis, Player 1 to move:", "+ wins", "- loses", "? not known yet"]
+    game.wait("the legend beside the board",
+              lambda: all(any(line[PANEL_LEFT:].rstrip() == text for line in game.screen()) for text in legend))
+    styled = game.styled_screen()
+    win_row, win_column = middle(WINNING_STROKE)
+    loss_row, loss_column = middle((3, 3, 4, 3))
+    if styled[win_row][win_column][1]["fg"] != GREEN or styled[loss_row][loss_column][1]["fg"] != YELLOW:
+        game.fail("the marks' colours: %s and %s" % (styled[win_row][win_column], styled[loss_row][loss_column]))
+    print("ok: the win mark in green, the loss mark in yellow")
+    game.type("3444")
+    strokes[(3, 4, 4, 4)] = 1
+    game.wait_screen("a losing stroke drawn: Player 2 to move", "Player 2 to move", "Player 1 drew 3 4 4 4")
+    game.wait("the values now for Player 2", lambda: marks_shown(game, strokes)
+              and any(line[PANEL_LEFT:].rstrip() == "Analysis, Player 2 to move:" for line in game.last_screen))
+    game.type("a")
+    game.wait("a again: the marks and the legend go",
+              lambda: no_marks(game, strokes) and not any("wins" in line for line in game.last_screen))
+    game.wait_screen("the board as it was", "Player 2 to move", None, strokes)
+    game.type("q")
+    game.wait_exit(0, "q with the analysis off")
+
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--level=easy", "--think=0.5",
+                                    "--load=" + BELOW_BUT_ONE])
+    strokes = dict(BELOW_BUT_ONE_STROKES)
+    game.type("a")
+    game.wait("against the computer: your values", lambda: marks_shown(game, strokes))
+    game.type("3444")
+    strokes[(3, 4, 4, 4)] = 1
+    strokes[WINNING_STROKE] = 2
+    game.wait("the computer wins by 0 1 1 1: the marks go with the game",
+              lambda: COMPUTER_WINS.match(game.screen()[STATUS_ROW].strip()) and no_marks(game, strokes)
+              and not any("Analysis" in line for line in game.last_screen))
+    game.type("q")
+    game.wait_exit(0, "q after the computer's win, the analysis on")
+
+
 SCENARIOS = {
     "keys": game_by_keys,
     "refusals": refusals_undo_and_rules,
@@ -921,6 +1010,7 @@ SCENARIOS = {
     "load": load_and_the_game_left,
     "new": new_game_asks,
     "small": small_window_and_winners,
+    "analysis": analysis_marks,
 }
 
 

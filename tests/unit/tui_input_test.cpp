@@ -37,6 +37,7 @@ TEST(Keys, EachKeyHasItsCommand) {
       {"u", letter(U'u'), false, Kind::undo},
       {"N in upper case", letter(U'N'), false, Kind::new_game},
       {"?", letter(U'?'), false, Kind::rules},
+      {"a", letter(U'a'), false, Kind::analysis},
       {"q", letter(U'q'), false, Kind::quit},
       {"q while typing", letter(U'q'), true, Kind::quit},
       {"Ctrl-D", letter(0x04), false, Kind::quit},

@@ -4,6 +4,7 @@
 // wrapping).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,72 @@ TEST(ScreenBuilder, TheFrameIsCentredAndASmallWindowAsksForMore) {
 // Nothing is cut at the frame's edge: every row reads the same in the
 // 80 x 24 frame as in a window 40 columns wider, in both languages, for the
 // widest states (the computer thinking at its longest-named level).
+// The strokes of 下 upside down at the top left but its short stroke
+// 0 1 1 1, with two strokes apart: Player 1 to move wins by 0 1 1 1, and
+// every other stroke leaves it to Player 2.
+constexpr const char* kOneStrokeFromBelow = "0212-4344-1222-3040-1011-1112";
+
+// The cell in the middle of a stroke's place.
+const Cell& middle_of(const Screen& screen, const Move& stroke) {
+  const StrokeCells cells = stroke_cells(stroke);
+  return screen.at(cells.cells[static_cast<std::size_t>(cells.count / 2)].row,
+                   cells.cells[static_cast<std::size_t>(cells.count / 2)].column);
+}
+
+TEST(ScreenBuilder, TheAnalysisMarksEachUndrawnPlaceByItsValue) {
+  FullScreenGame game(Seats::two_people());
+  game.load(*read_game_text(kOneStrokeFromBelow).match);
+  const std::uint64_t drawn = game.match().drawn();
+  const int winning = horizontal_segment(0, 1);
+  const int losing = horizontal_segment(3, 3);
+  // 0 1 1 1 proved to win, 3 3 4 3 to lose, the rest not yet.
+  const ProvedValues values{drawn, segment_bit(winning), segment_bit(losing)};
+  const Screen off = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt, values);
+  EXPECT_EQ(middle_of(off, segment_move(winning)).glyph, U' ') << "no marks before a";
+  game.apply({Command::Kind::analysis}, ScreenPoint{0, 0}, 1);
+  ASSERT_TRUE(game.analysis());
+  const Screen screen = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt, values);
+  // Rows 0 to 2 of the board: the marks in the middle of each place, + at 0 1 1 1.
+  const std::vector<std::string> expected = {
+      " 0  *   ?   *   ?   *   ?   *-------*", "            #",
+      "    ?       #       ?       ?       ?", "            #",
+      " 1  *   +   *   ?   *   ?   *   ?   *", "            |",
+      "    ?       |       ?       ?       ?", "            |",
+      " 2  *=======*=======*   ?   *   ?   *",
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(board_row(screen, kBoardTop + static_cast<int>(i)), expected[i]) << "row " << i;
+  }
+  const Cell& wins = middle_of(screen, segment_move(winning));
+  EXPECT_EQ(wins.ink, Ink::wins);
+  const Cell& loses = middle_of(screen, segment_move(losing));
+  EXPECT_EQ(loses.glyph, U'-');
+  EXPECT_EQ(loses.ink, Ink::loses);
+  EXPECT_EQ(middle_of(screen, segment_move(horizontal_segment(1, 0))).ink, Ink::normal);
+  // The legend, for the player to move.
+  std::vector<std::string> panel;
+  for (int r = kPanelTop; r < kTypedRow; ++r)
+    panel.push_back(row(screen, r).substr(std::min<std::size_t>(row(screen, r).size(), kPanelLeft)));
+  for (const char* line :
+       {"a: analysis on or off", "Analysis, Player 1 to move:", "+ wins", "- loses", "? not known yet"}) {
+    EXPECT_NE(std::find(panel.begin(), panel.end(), line), panel.end()) << line;
+  }
+  // Values of another position are not this one's: all not known yet.
+  const Screen stale = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt,
+                                    ProvedValues{drawn ^ segment_bit(winning), segment_bit(winning), 0});
+  EXPECT_EQ(middle_of(stale, segment_move(winning)).glyph, U'?');
+  // Turned off again, or once the game is won, the marks and legend go.
+  game.apply({Command::Kind::analysis}, ScreenPoint{0, 0}, 1);
+  const Screen again = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt, values);
+  EXPECT_EQ(middle_of(again, segment_move(winning)).glyph, U' ');
+  game.apply({Command::Kind::analysis}, ScreenPoint{0, 0}, 1);
+  type(game, "0111");
+  ASSERT_TRUE(game.match().over());
+  const Screen won = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt, values);
+  EXPECT_EQ(middle_of(won, segment_move(losing)).glyph, U' ');
+  for (int r = kPanelTop; r < kTypedRow; ++r) EXPECT_EQ(row(won, r).find("wins"), std::string::npos) << "row " << r;
+}
+
 TEST(ScreenBuilder, EverythingFitsTheFrame) {
   using std::chrono::milliseconds;
   const struct {
@@ -267,6 +334,8 @@ TEST(ScreenBuilder, EverythingFitsTheFrame) {
       SCOPED_TRACE(state.about);
       FullScreenGame game(state.seats);
       type(game, state.typed);
+      // The legend of the analysis, the panel's longest.
+      game.apply({Command::Kind::analysis}, ScreenPoint{0, 0}, 1);
       const Screen frame = build_screen(game, *look, kFrameRows, kFrameColumns, state.thinking);
       const Screen wide = build_screen(game, *look, kFrameRows, kFrameColumns + 40, state.thinking);
       for (int r = 0; r < kFrameRows; ++r) {

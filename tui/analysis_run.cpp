@@ -1,0 +1,48 @@
+// Running the analysis beside the screen.
+#include "tui/analysis_run.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "io/platform.hpp"
+
+namespace kanji {
+
+void AnalysisRun::start(std::uint64_t drawn, std::uint64_t generation) {
+  abandon();
+  if (!analyser_) analyser_.emplace();
+  stop_ = false;
+  done_ = false;
+  generation_ = generation;
+  started_ = true;
+  ValueLimits limits;
+  limits.deadline = std::chrono::steady_clock::now() + kAnalysisTime;
+  limits.stop = &stop_;
+  limits.threads = 1;
+  try {
+    with_terminal_signals_blocked([&] {
+      thread_ = std::thread([this, drawn, limits] {
+        // A failure (no memory) leaves the strokes not proved: not known.
+        try {
+          analyser_->analyse(drawn, limits, values_);
+        } catch (...) {
+        }
+        done_ = true;
+      });
+    });
+  } catch (const std::system_error& failure) {
+    started_ = false;
+    // The library's own message names only the error.
+    throw std::runtime_error("cannot start the analysis's thread: " + failure.code().message());
+  }
+}
+
+void AnalysisRun::abandon() {
+  started_ = false;
+  if (!thread_.joinable()) return;
+  stop_ = true;
+  thread_.join();
+}
+
+}  // namespace kanji
