@@ -21,7 +21,9 @@ constexpr std::chrono::seconds kEvery{60};
 class BookKeptTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = ::testing::TempDir() + "book_kept_table_test.0";
+    // A file of each case's own: ctest runs the cases as processes side by side.
+    path_ = ::testing::TempDir() + "book_kept_table_test." +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::remove(path_.c_str());
   }
   void TearDown() override { std::remove(path_.c_str()); }
