@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/segments.hpp"
 #include "engine/safety.hpp"
+#include "engine/segments.hpp"
 
 namespace kanji {
 

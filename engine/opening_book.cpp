@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "engine/bits.hpp"
-#include "engine/segments.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
+#include "engine/segments.hpp"
 
 // The book file's bytes, compiled in from engine/opening_book.bin.
 extern const unsigned char kanji_builtin_book[];

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "engine/bits.hpp"
-#include "engine/segments.hpp"
 #include "engine/random_pick.hpp"
 #include "engine/safety.hpp"
+#include "engine/segments.hpp"
 
 namespace kanji {
 

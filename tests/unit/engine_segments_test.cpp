@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/kanji_patterns.hpp"
-#include "engine/segments.hpp"
 #include "engine/rotations.hpp"
+#include "engine/segments.hpp"
 
 namespace kanji {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/bits.hpp"
 #include "engine/engine.hpp"
 #include "engine/playouts.hpp"
-#include "engine/segments.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
+#include "engine/segments.hpp"
 
 namespace kanji {
 namespace {

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/bits.hpp"
-#include "engine/segments.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
+#include "engine/segments.hpp"
 #include "tools/book/failure.hpp"
 #include "tools/book/position_text.hpp"
 

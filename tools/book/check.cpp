@@ -16,8 +16,8 @@
 
 #include "engine/bits.hpp"
 #include "engine/opening_book.hpp"
-#include "engine/segments.hpp"
 #include "engine/safety.hpp"
+#include "engine/segments.hpp"
 #include "tools/book/clock.hpp"
 #include "tools/book/failure.hpp"
 #include "tools/book/leaf_proof.hpp"

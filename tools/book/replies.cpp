@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "engine/bits.hpp"
-#include "engine/segments.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
+#include "engine/segments.hpp"
 
 namespace kanji::book_builder {
 
