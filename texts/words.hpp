@@ -75,6 +75,7 @@ struct Words {
   std::string_view tagline;
   std::string_view board;
   std::string_view language;
+  std::string_view language_name;  // the language's own name, as its speakers write it
   std::string_view players;
   std::string_view mode_two;
   std::string_view mode_computer_two;
@@ -193,6 +194,7 @@ inline constexpr Words kEnglishWords{
     "Complete \xE5\xB1\xB1 or \xE4\xB8\x8B with your stroke to win.",
     "Board",
     "Language",
+    "English",
     "Players",
     "Two players on this device",
     "You are Player 1, the computer Player 2",
@@ -317,6 +319,7 @@ inline constexpr Words kJapaneseWords{
     japanese_words::kTagline,
     japanese_words::kBoard,
     japanese_words::kLanguage,
+    japanese_words::kLanguageName,
     japanese_words::kPlayers,
     japanese_words::kModeTwo,
     japanese_words::kModeComputerTwo,
@@ -377,7 +380,7 @@ inline constexpr Words kJapaneseWords{
 };
 
 // Each word's key, as the page names it, and where it stands in Words.
-inline constexpr std::array<std::pair<std::string_view, std::string_view Words::*>, 115> kWordKeys = {{
+inline constexpr std::array<std::pair<std::string_view, std::string_view Words::*>, 116> kWordKeys = {{
     {"playerOne", &Words::player_one},
     {"playerTwo", &Words::player_two},
     {"you", &Words::you},
@@ -436,6 +439,7 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view Words::
     {"tagline", &Words::tagline},
     {"board", &Words::board},
     {"language", &Words::language},
+    {"languageName", &Words::language_name},
     {"players", &Words::players},
     {"modeTwo", &Words::mode_two},
     {"modeComputerTwo", &Words::mode_computer_two},

@@ -254,6 +254,9 @@ inline constexpr std::string_view kBoard = "\xE7\x9B\xA4";
 // 言語
 inline constexpr std::string_view kLanguage = "\xE8\xA8\x80\xE8\xAA\x9E";
 
+// 日本語
+inline constexpr std::string_view kLanguageName = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";
+
 // 対戦
 inline constexpr std::string_view kPlayers = "\xE5\xAF\xBE\xE6\x88\xA6";
 

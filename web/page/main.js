@@ -72,7 +72,7 @@ async function main(language) {
     shownLanguage = view.settings.lang;
     showLabels(w, shownLanguage);
     const other = shownLanguage === 'ja' ? 'en' : 'ja';
-    $('rules-language').textContent = other === 'ja' ? '日本語' : 'English';
+    $('rules-language').textContent = game.words(other).languageName;
     $('rules-language').lang = other;
     $('rules-close').setAttribute('aria-label', w.closeRules);
     $('language').value = shownLanguage;
@@ -152,6 +152,8 @@ async function main(language) {
     renderRules($('rules-content'), game, settings.lang, controller.words(), closeRules);
     focusStart();
   });
+  // Each language by its own name, whatever the page's language.
+  for (const option of $('language').options) option.textContent = game.words(option.value).languageName;
   $('language').addEventListener('change', () => controller.setLanguage($('language').value));
   $('mode').addEventListener('change', () => controller.setMode($('mode').value));
   $('level').addEventListener('change', () => controller.setLevel($('level').value));
