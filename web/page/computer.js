@@ -9,14 +9,102 @@
 // counts as stopped.
 export const kGraceMs = 5000;
 
-export class ComputerPlayer {
-  constructor({ worker = 'computer_worker.js', wasm = 'kanji_duel_computer.wasm', graceMs = kGraceMs } = {}) {
-    this.urls = { worker, wasm };
+// One question at a time to a worker of its own on the computer's compiled
+// module: the question fails when the worker does, or when no answer comes
+// within its seconds and the grace; a search cannot be told to stop from
+// here, so dropping a question ends its worker.
+class WorkerQuestions {
+  constructor(workerUrl, graceMs, stopped) {
+    this.workerUrl = workerUrl;
     this.graceMs = graceMs;
-    this.compiled = null; // a promise of the WebAssembly.Module
+    this.stopped = stopped;
     this.worker = null;
     this.pending = null;
+    this.wanted = null;
     this.nextId = 1;
+  }
+
+  // A promise of `settle(answer)` for `question` ({request} or {analyse}),
+  // asked of a worker on the module that `compiled` gives once it is
+  // compiled. It rejects when the module or the worker cannot be had; it
+  // never settles if drop() comes first.
+  ask(compiled, question, seconds, settle) {
+    const id = this.nextId++;
+    this.wanted = id;
+    return new Promise((resolve, reject) => {
+      compiled.then(
+        (wasm) => {
+          if (this.wanted !== id) return;
+          const timer = setTimeout(() => this.fail(id), seconds * 1000 + this.graceMs);
+          this.pending = { id, resolve: (data) => resolve(settle(data)), reject, timer };
+          this.startWorker(wasm);
+          this.worker.postMessage({ id, ...question });
+        },
+        (error) => {
+          if (this.wanted === id) reject(error);
+        },
+      );
+    });
+  }
+
+  startWorker(wasm) {
+    if (this.worker) return;
+    const worker = new Worker(this.workerUrl);
+    worker.addEventListener('message', (event) => this.answer(event.data));
+    // A script that did not load, or a worker that failed: the browser's
+    // own message is kept from the page, and the question waited for fails.
+    worker.addEventListener('error', (event) => {
+      event.preventDefault();
+      if (this.pending) this.fail(this.pending.id);
+      else this.stop();
+    });
+    worker.postMessage({ wasm });
+    this.worker = worker;
+  }
+
+  answer(data) {
+    if (!this.pending) return;
+    // The module failed to start in the worker: whatever was asked fails.
+    if (data.error === 'instantiate') data = { id: this.pending.id, error: data.error };
+    if (data.id !== this.pending.id) return;
+    if (data.error) {
+      this.fail(data.id);
+      return;
+    }
+    const { resolve, timer } = this.pending;
+    clearTimeout(timer);
+    this.pending = null;
+    resolve(data);
+  }
+
+  fail(id) {
+    if (!this.pending || this.pending.id !== id) return;
+    const { reject } = this.pending;
+    this.stop();
+    reject(new Error(this.stopped));
+  }
+
+  // Drops the question under way, and its worker with it.
+  drop() {
+    this.wanted = null;
+    if (!this.pending) return false;
+    this.stop();
+    return true;
+  }
+
+  stop() {
+    if (this.pending) clearTimeout(this.pending.timer);
+    this.pending = null;
+    if (this.worker) this.worker.terminate();
+    this.worker = null;
+  }
+}
+
+export class ComputerPlayer extends WorkerQuestions {
+  constructor({ worker = 'computer_worker.js', wasm = 'kanji_duel_computer.wasm', graceMs = kGraceMs } = {}) {
+    super(worker, graceMs, 'the computer stopped');
+    this.urls = { worker, wasm };
+    this.compiled = null; // a promise of the WebAssembly.Module
   }
 
   // The files the computer has fetched so far, for the service worker to keep.
@@ -58,77 +146,13 @@ export class ComputerPlayer {
   // when the worker fails, or when no answer comes within the thinking time
   // and kGraceMs; it never settles if cancel() comes first.
   choose(request) {
-    const id = this.nextId++;
-    this.wanted = id;
-    return new Promise((resolve, reject) => {
-      this.module().then(
-        (wasm) => {
-          if (this.wanted !== id) return;
-          this.pending = { id, resolve, reject, timer: null };
-          this.pending.timer = setTimeout(() => this.fail(id), request.think * 1000 + this.graceMs);
-          this.startWorker(wasm);
-          this.worker.postMessage({ id, request });
-        },
-        (error) => {
-          if (this.wanted === id) reject(error);
-        },
-      );
-    });
+    return this.ask(this.module(), { request }, request.think, (data) => ({ stroke: data.stroke, value: data.value }));
   }
 
-  startWorker(wasm) {
-    if (this.worker) return;
-    const worker = new Worker(this.urls.worker);
-    worker.addEventListener('message', (event) => this.answer(event.data));
-    // A script that did not load, or a worker that failed: the browser's
-    // own message is kept from the page, and the stroke being waited for
-    // fails.
-    worker.addEventListener('error', (event) => {
-      event.preventDefault();
-      if (this.pending) this.fail(this.pending.id);
-      else this.stop();
-    });
-    worker.postMessage({ wasm });
-    this.worker = worker;
-  }
-
-  answer(data) {
-    if (!this.pending) return;
-    // The module failed to start in the worker: whatever was asked fails.
-    if (data.error === 'instantiate') data = { id: this.pending.id, error: data.error };
-    if (data.id !== this.pending.id) return;
-    if (data.error) {
-      this.fail(data.id);
-      return;
-    }
-    const { resolve, timer } = this.pending;
-    clearTimeout(timer);
-    this.pending = null;
-    resolve({ stroke: data.stroke, value: data.value });
-  }
-
-  fail(id) {
-    if (!this.pending || this.pending.id !== id) return;
-    const { reject } = this.pending;
-    this.stop();
-    reject(new Error('the computer stopped'));
-  }
-
-  // Drops the stroke being thought about. A search cannot be told to stop
-  // from here, so its worker goes, and a fresh one starts on the module
-  // compiled already.
+  // Drops the stroke being thought about; a fresh worker starts on the
+  // module compiled already.
   cancel() {
-    this.wanted = null;
-    if (!this.pending) return;
-    this.stop();
-    this.prepare();
-  }
-
-  stop() {
-    if (this.pending) clearTimeout(this.pending.timer);
-    this.pending = null;
-    if (this.worker) this.worker.terminate();
-    this.worker = null;
+    if (this.drop()) this.prepare();
   }
 }
 
@@ -141,13 +165,10 @@ const kValueNames = ['win', 'loss', 'unknown'];
 // The analysis: every undrawn stroke's value, searched in a worker of its
 // own on the computer's module (compiled once, by `computer`), so that it
 // neither holds up the page nor waits for the computer's stroke.
-export class StrokeAnalyst {
+export class StrokeAnalyst extends WorkerQuestions {
   constructor(computer, { graceMs = kGraceMs } = {}) {
+    super(computer.urls.worker, graceMs, 'the analysis stopped');
     this.computer = computer;
-    this.graceMs = graceMs;
-    this.worker = null;
-    this.pending = null;
-    this.nextId = 1;
   }
 
   // A promise of a Map from each stroke code of `codes` to 'win', 'loss' or
@@ -156,69 +177,16 @@ export class StrokeAnalyst {
   // be had; it never settles if cancel() comes first.
   values({ game, codes, seconds = kAnalysisSeconds }) {
     this.cancel();
-    const id = this.nextId++;
-    this.wanted = id;
-    return new Promise((resolve, reject) => {
-      this.computer.module().then(
-        (wasm) => {
-          if (this.wanted !== id) return;
-          this.pending = { id, codes, resolve, reject, timer: null };
-          this.pending.timer = setTimeout(() => this.fail(id), seconds * 1000 + this.graceMs);
-          this.startWorker(wasm);
-          this.worker.postMessage({ id, analyse: { game, think: seconds, codes } });
-        },
-        (error) => {
-          if (this.wanted === id) reject(error);
-        },
-      );
-    });
+    return this.ask(
+      this.computer.module(),
+      { analyse: { game, think: seconds, codes } },
+      seconds,
+      (data) => new Map(codes.map((code, index) => [code, kValueNames[data.values[index]] ?? 'unknown'])),
+    );
   }
 
-  startWorker(wasm) {
-    if (this.worker) return;
-    const worker = new Worker(this.computer.urls.worker);
-    worker.addEventListener('message', (event) => this.answer(event.data));
-    worker.addEventListener('error', (event) => {
-      event.preventDefault();
-      if (this.pending) this.fail(this.pending.id);
-    });
-    worker.postMessage({ wasm });
-    this.worker = worker;
-  }
-
-  answer(data) {
-    if (!this.pending) return;
-    if (data.error === 'instantiate') data = { id: this.pending.id, error: data.error };
-    if (data.id !== this.pending.id) return;
-    if (data.error) {
-      this.fail(data.id);
-      return;
-    }
-    const { codes, resolve, timer } = this.pending;
-    clearTimeout(timer);
-    this.pending = null;
-    resolve(new Map(codes.map((code, index) => [code, kValueNames[data.values[index]] ?? 'unknown'])));
-  }
-
-  fail(id) {
-    if (!this.pending || this.pending.id !== id) return;
-    const { reject } = this.pending;
-    this.stop();
-    reject(new Error('the analysis stopped'));
-  }
-
-  // Drops the analysis under way: its worker goes, as the computer's does,
-  // since a search cannot be told to stop from here; the next analysis
-  // starts a fresh one on the module compiled already.
+  // Drops the analysis under way; the next one starts a fresh worker.
   cancel() {
-    this.wanted = null;
-    if (this.pending) this.stop();
-  }
-
-  stop() {
-    if (this.pending) clearTimeout(this.pending.timer);
-    this.pending = null;
-    if (this.worker) this.worker.terminate();
-    this.worker = null;
+    this.drop();
   }
 }
