@@ -16,6 +16,7 @@
 #include "engine/stroke_values.hpp"
 #include "game/computer.hpp"
 #include "game/match.hpp"
+#include "game/review.hpp"
 #include "io/argument_quoting.hpp"
 #include "io/failure_report.hpp"
 #include "io/line_output.hpp"
@@ -40,19 +41,6 @@ std::string value_name(Value value) {
       return "unknown";
   }
   return "unknown";
-}
-
-// A value for the player to move, as the other player sees it.
-Value for_the_other_player(Value value) {
-  switch (value) {
-    case Value::win:
-      return Value::loss;
-    case Value::loss:
-      return Value::win;
-    case Value::unknown:
-      break;
-  }
-  return Value::unknown;
 }
 
 std::string_view refusal(Verdict verdict) {
@@ -126,35 +114,16 @@ int write_verdict(const Options& options, const Match& match) {
   return kExitPlayed;
 }
 
-// What is left of the run's budget: --nodes when given, else the time
-// until --think has passed from the start of the analysis.
-struct Budget {
-  Clock::time_point deadline = Clock::time_point::max();
-  std::optional<std::uint64_t> nodes;
-};
-
-Budget whole_budget(const Options& options) {
-  Budget budget;
-  budget.nodes = options.nodes;
-  if (!budget.nodes) budget.deadline = Clock::now() + options.think;
-  return budget;
-}
-
-// One of `analyses` still to come gets an even share of what is left; at
-// least one node, since a node budget of 0 would mean none at all.
-ValueLimits share(const Budget& left, int analyses) {
+// The whole run's budget: --nodes when given, else --think from now.
+ValueLimits whole_budget(const Options& options) {
   ValueLimits limits;
-  if (left.nodes) {
-    limits.nodes = std::max<std::uint64_t>(1, *left.nodes / static_cast<std::uint64_t>(analyses));
-    return limits;
+  if (options.nodes) {
+    // A node budget of 0 would mean none at all.
+    limits.nodes = std::max<std::uint64_t>(1, *options.nodes);
+  } else {
+    limits.deadline = Clock::now() + options.think;
   }
-  const Clock::time_point now = Clock::now();
-  limits.deadline = now + std::max(left.deadline - now, Clock::duration::zero()) / analyses;
   return limits;
-}
-
-void spend(Budget& left, std::uint64_t nodes) {
-  if (left.nodes) *left.nodes -= std::min(*left.nodes, nodes);
 }
 
 // The undrawn strokes as segments, sorted by x1, y1, x2, y2 of their normal form.
@@ -175,61 +144,25 @@ std::vector<int> undrawn_by_coordinates(std::uint64_t drawn) {
 int write_every_value(const Options& options, const Match& match) {
   StrokeAnalyser analyser;
   StrokeValues values;
-  analyser.analyse(match.drawn(), share(whole_budget(options), 1), values);
+  analyser.analyse(match.drawn(), whole_budget(options), values);
   for (const int segment : undrawn_by_coordinates(match.drawn())) {
     write_line(move_text(segment_move(segment)) + ' ' + value_name(values.value(segment)));
   }
   return kExitPlayed;
 }
 
-// What the analysis of the position before a stroke proved, for the player
-// who draws the stroke: the position's value and the stroke's.
-struct PositionVerdict {
-  Value position = Value::unknown;
-  Value stroke = Value::unknown;
-};
-
-// The first `count` strokes of the game as a segment set.
-std::uint64_t first_strokes(const Match& match, int count) {
-  std::uint64_t drawn = 0;
-  for (int index = 0; index < count; ++index) drawn |= segment_bit(segment_of(match.stroke(index).stroke));
-  return drawn;
-}
-
-// The position before each stroke, and after the last one unless it won,
-// analysed on one table. The last is analysed first: its proofs, kept in the
-// table, shorten the earlier ones, and the budget they leave goes to those.
-std::vector<PositionVerdict> analyse_game(const Options& options, const Match& match) {
-  const int count = match.stroke_count();
-  std::vector<PositionVerdict> verdicts(static_cast<std::size_t>(count + (match.over() ? 0 : 1)));
-  StrokeAnalyser analyser;
-  StrokeValues values;
-  Budget left = whole_budget(options);
-  for (int index = static_cast<int>(verdicts.size()) - 1; index >= 0; --index) {
-    analyser.analyse(first_strokes(match, index), share(left, index + 1), values);
-    spend(left, values.nodes());
-    PositionVerdict& verdict = verdicts[static_cast<std::size_t>(index)];
-    verdict.position = values.position_value();
-    if (index < count) verdict.stroke = values.value(segment_of(match.stroke(index).stroke));
-  }
-  return verdicts;
-}
-
 // "N x1 y1 x2 y2 BEFORE AFTER" for every stroke, for the player who drew it.
-// AFTER is the next position's value seen from the other side, or where that
-// is not proved (or there is none: the winning stroke) the stroke's own value
-// as its position's analysis proved it; and a stroke that wins shows that its
-// position was won.
 int write_review(const Options& options, const Match& match) {
-  const std::vector<PositionVerdict> verdicts = analyse_game(options, match);
-  for (int index = 0; index < match.stroke_count(); ++index) {
-    const PositionVerdict& verdict = verdicts[static_cast<std::size_t>(index)];
-    const std::size_t next = static_cast<std::size_t>(index + 1);
-    Value after = next < verdicts.size() ? for_the_other_player(verdicts[next].position) : Value::unknown;
-    if (after == Value::unknown) after = verdict.stroke;
-    const Value before = after == Value::win ? Value::win : verdict.position;
-    write_line(std::to_string(index + 1) + ' ' + move_text(match.stroke(index).stroke) + ' ' + value_name(before) +
-               ' ' + value_name(after));
+  const ValueLimits budget = whole_budget(options);
+  ReviewLimits limits;
+  limits.deadline = budget.deadline;
+  limits.nodes = budget.nodes;
+  GameReviewer reviewer;
+  const std::vector<ReviewedStroke> strokes = reviewer.review(match, limits);
+  for (std::size_t index = 0; index < strokes.size(); ++index) {
+    const ReviewedStroke& reviewed = strokes[index];
+    write_line(std::to_string(index + 1) + ' ' + move_text(reviewed.stroke) + ' ' + value_name(reviewed.before) + ' ' +
+               value_name(reviewed.after));
   }
   return kExitPlayed;
 }

@@ -133,6 +133,17 @@ struct Words {
   std::string_view value_wins;
   std::string_view value_loses;
   std::string_view value_unknown;
+  std::string_view review;
+  std::string_view keys_review;
+  std::string_view review_keys;
+  std::string_view reviewing;
+  std::string_view review_start;
+  std::string_view review_stroke;
+  std::string_view verdict_kept;
+  std::string_view verdict_threw;
+  std::string_view verdict_lost_anyway;
+  std::string_view verdict_not_known;
+  std::string_view play_from_here;
 };
 
 inline constexpr Words kEnglishWords{
@@ -258,6 +269,17 @@ inline constexpr Words kEnglishWords{
     "wins",
     "loses",
     "not known yet",
+    "Review",
+    "v: review the game",
+    "\xE2\x86\x90 \xE2\x86\x92 step through the strokes; v or Esc ends the review",
+    "Reviewing the game\xE2\x80\xA6",
+    "Before the first stroke",
+    "Stroke {} of {}",
+    "kept the win",
+    "threw the win away",
+    "lost anyway",
+    "not known",
+    "Play from here",
 };
 
 inline constexpr Words kJapaneseWords{
@@ -377,10 +399,21 @@ inline constexpr Words kJapaneseWords{
     japanese_words::kValueWins,
     japanese_words::kValueLoses,
     japanese_words::kValueUnknown,
+    japanese_words::kReview,
+    japanese_words::kKeysReview,
+    japanese_words::kReviewKeys,
+    japanese_words::kReviewing,
+    japanese_words::kReviewStart,
+    japanese_words::kReviewStroke,
+    japanese_words::kVerdictKept,
+    japanese_words::kVerdictThrew,
+    japanese_words::kVerdictLostAnyway,
+    japanese_words::kVerdictNotKnown,
+    japanese_words::kPlayFromHere,
 };
 
 // Each word's key, as the page names it, and where it stands in Words.
-inline constexpr std::array<std::pair<std::string_view, std::string_view Words::*>, 116> kWordKeys = {{
+inline constexpr std::array<std::pair<std::string_view, std::string_view Words::*>, 127> kWordKeys = {{
     {"playerOne", &Words::player_one},
     {"playerTwo", &Words::player_two},
     {"you", &Words::you},
@@ -497,6 +530,17 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view Words::
     {"valueWins", &Words::value_wins},
     {"valueLoses", &Words::value_loses},
     {"valueUnknown", &Words::value_unknown},
+    {"review", &Words::review},
+    {"keysReview", &Words::keys_review},
+    {"reviewKeys", &Words::review_keys},
+    {"reviewing", &Words::reviewing},
+    {"reviewStart", &Words::review_start},
+    {"reviewStroke", &Words::review_stroke},
+    {"verdictKept", &Words::verdict_kept},
+    {"verdictThrew", &Words::verdict_threw},
+    {"verdictLostAnyway", &Words::verdict_lost_anyway},
+    {"verdictNotKnown", &Words::verdict_not_known},
+    {"playFromHere", &Words::play_from_here},
 }};
 static_assert(sizeof(Words) == kWordKeys.size() * sizeof(std::string_view), "every word has its key");
 
