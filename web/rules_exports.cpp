@@ -1,19 +1,15 @@
-// The module's rules: the rules screen's nine texts and the winning shapes it
-// shows, for the page's rules panel.
+// The module's rules: the winning shapes of the rules screen's picture and
+// its example stroke, for the page's rules panel, which has its own words.
 #include <emscripten/emscripten.h>
 
 #include <array>
 #include <cstddef>
-#include <string>
 
 #include "core/kanji_patterns.hpp"
-#include "texts/rules_texts.hpp"
 #include "web/module_api.hpp"
 #include "web/stroke_code.hpp"
 
 namespace {
-
-constexpr int kRulesTextCount = 9;
 
 // The stroke of the rules' example text: "1 1 2 1" (and "2 1 1 1").
 constexpr kanji::Move kExampleStroke{1, 1, 2, 1};
@@ -29,31 +25,11 @@ constexpr std::array<RulesShape, 3> kRulesShapes = {{{0, {1, 1}}, {4, {1, 1}}, {
 static_assert(kanji::kanji_of(kRulesShapes[1].pattern) == kanji::Kanji::below);
 static_assert(kanji::quarter_turns_of(kRulesShapes[2].pattern) == 3);
 
-std::string text;
-
-std::string_view rules_text(const kanji::RulesTexts& texts, int index) {
-  const std::array<std::string_view, kRulesTextCount> all = {texts.heading,     texts.game_intro,      texts.drawing,
-                                                             texts.input_order, texts.input_separator, texts.example,
-                                                             texts.winning,     texts.rotation,        texts.start};
-  return all[static_cast<std::size_t>(index)];
-}
-
 bool is_pattern(int pattern) { return pattern >= 0 && pattern < kanji::kKanjiPatternCount; }
 
 }  // namespace
 
 extern "C" {
-
-EMSCRIPTEN_KEEPALIVE int kd_rules_text_count() { return kRulesTextCount; }
-
-EMSCRIPTEN_KEEPALIVE const char* kd_rules_text(int language, int index) {
-  text.clear();
-  if (index >= 0 && index < kRulesTextCount && (language == 0 || language == 1)) {
-    const kanji::Language chosen = language == 0 ? kanji::Language::japanese : kanji::Language::english;
-    text = std::string(rules_text(kanji::rules_texts(chosen, kanji::TextEncoding::utf8), index));
-  }
-  return text.c_str();
-}
 
 EMSCRIPTEN_KEEPALIVE int kd_rules_example_stroke() { return kanji::stroke_code(kExampleStroke); }
 

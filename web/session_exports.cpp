@@ -54,10 +54,11 @@ EMSCRIPTEN_KEEPALIVE int kd_set_seats(int computer_one, int computer_two, int le
                                       const char* seed) {
   const std::optional<kanji::Level> chosen_level = kanji::level_of_number(level);
   const std::optional<std::chrono::nanoseconds> think = kanji::think_of_seconds(think_seconds);
-  std::optional<std::uint64_t> chosen_seed;
-  if (*seed != '\0') chosen_seed = kanji::parse_whole_number(seed);
-  if (!chosen_level || !think || (*seed != '\0' && !chosen_seed)) return 0;
-  const kanji::ComputerSettings settings{*chosen_level, *think, 0, kanji::seed_or_random(chosen_seed)};
+  // The page always gives a seed, the player's or one from the browser's
+  // random source, so that this module needs none of its own.
+  const std::optional<std::uint64_t> chosen_seed = kanji::parse_whole_number(seed);
+  if (!chosen_level || !think || !chosen_seed) return 0;
+  const kanji::ComputerSettings settings{*chosen_level, *think, 0, *chosen_seed};
   said(session.set_seats(kanji::Seats::with_computer({computer_one != 0, computer_two != 0}, settings)));
   return 1;
 }

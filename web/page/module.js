@@ -71,6 +71,13 @@ function range(count, each) {
 
 const languageNumber = (language) => (language === 'ja' ? 0 : 1);
 
+// A seed of 64 random bits in digits. The page's module has no random
+// source of its own: the browser's is the platform's.
+function randomSeed() {
+  const words = crypto.getRandomValues(new Uint32Array(2));
+  return ((BigInt(words[0]) << 32n) | BigInt(words[1])).toString();
+}
+
 export class Game {
   constructor(module) {
     this.module = module;
@@ -95,13 +102,14 @@ export class Game {
   }
 
   // Who plays: `computer` [Player 1, Player 2] as booleans, the computer's
-  // level name, thinking time in seconds and seed (digits, or null). False
-  // when the module refuses one of them.
+  // level name, thinking time in seconds and seed (digits, or null: then
+  // one from the browser's random source, so that games differ). False when
+  // the module refuses one of them.
   setSeats(computer, level, think, seed) {
     const m = this.module;
     const levelNumber = this.levelNumber(level);
     return (
-      withText(m, seed ?? '', (text) =>
+      withText(m, seed ?? randomSeed(), (text) =>
         m._kd_set_seats(computer[0] ? 1 : 0, computer[1] ? 1 : 0, levelNumber, think, text),
       ) === 1
     );
@@ -252,13 +260,6 @@ export class Game {
 
   defaultThinkSeconds() {
     return this.module._kd_default_think_seconds();
-  }
-
-  // The nine texts of the rules screen: language 'ja' or 'en'.
-  rulesTexts(language) {
-    const m = this.module;
-    const number = languageNumber(language);
-    return range(m._kd_rules_text_count(), (i) => m.UTF8ToString(m._kd_rules_text(number, i)));
   }
 
   rulesExampleStroke() {

@@ -184,11 +184,14 @@ describe('the session', () => {
 
   test('refuses seats with a level, a time or a seed that is none', () => {
     const set = (level, think, seed) => withText(seed, (pointer) => m._kd_set_seats(0, 1, level, think, pointer));
-    assert.equal(set(3, 1, ''), 0);
-    assert.equal(set(-1, 1, ''), 0);
-    assert.equal(set(0, 3600.5, ''), 0);
-    assert.equal(set(0, -1, ''), 0);
-    assert.equal(set(0, NaN, ''), 0);
+    assert.equal(set(3, 1, '1'), 0);
+    assert.equal(set(-1, 1, '1'), 0);
+    assert.equal(set(0, 3600.5, '1'), 0);
+    assert.equal(set(0, -1, '1'), 0);
+    assert.equal(set(0, NaN, '1'), 0);
+    // The page draws a seed when the player gives none; the module has no
+    // random source to fall back on.
+    assert.equal(set(0, 1, ''), 0);
     assert.equal(set(0, 1, '18446744073709551616'), 0);
     assert.equal(set(2, 3600, '18446744073709551615'), 1);
     seats(0, 0);
@@ -260,12 +263,7 @@ describe('the game as text', () => {
 });
 
 describe('the rules', () => {
-  test('the nine texts of the rules screen, in UTF-8 and in English', () => {
-    assert.equal(m._kd_rules_text_count(), 9);
-    assert.equal(string(m._kd_rules_text(0, 0)), '【遊び方】');
-    assert.equal(string(m._kd_rules_text(0, 8)), 'ゲームを始めるにはEnterキーを押してください');
-    assert.equal(string(m._kd_rules_text(1, 0)), '[How to play]');
-    assert.equal(string(m._kd_rules_text(1, 9)), '');
+  test("the rules' example stroke", () => {
     assert.equal(digits(m._kd_rules_example_stroke()), '1121');
   });
 
