@@ -1,8 +1,11 @@
-// Writes the page's two files that come from the build, beside the rest of
-// the page in the build tree:
-// - boot_words.js: the few words the page shows before its module is there
-//   (the loading state's labels, and what it says if the module never
-//   comes), taken from the module's one table of words;
+// Writes the page's files that come from the build, beside the rest of the
+// page in the build tree:
+// - sources/boot_words.js: the few words the page shows before its module
+//   is there (the loading state's labels, and what it says if the module
+//   never comes), taken from the module's one table of words;
+// - main.js: the page's modules (copied to sources/ by the build) bundled
+//   into one minified module by esbuild, so that a first visit makes one
+//   small request for them;
 // - service_worker.js: page/service_worker.js with its cache named by the
 //   project's version and a hash of every file it caches, so that a new
 //   build's worker replaces the old one's cache.
@@ -12,6 +15,8 @@ import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
+
+import { buildSync } from 'esbuild';
 
 const [directory, serviceWorkerSource, version, ...files] = process.argv.slice(2);
 
@@ -44,18 +49,27 @@ for (const [language, number] of [
   );
 }
 writeFileSync(
-  join(directory, 'boot_words.js'),
+  join(directory, 'sources', 'boot_words.js'),
   `// Written by the build from the module's words (web/write_page_files.mjs).\n` +
     `export const bootWords = ${JSON.stringify(words)};\n`,
 );
 
+buildSync({
+  entryPoints: [join(directory, 'sources', 'main.js')],
+  outfile: join(directory, 'main.js'),
+  bundle: true,
+  format: 'esm',
+  minify: true,
+  logLevel: 'warning',
+});
+
 const hash = createHash('sha256');
-for (const file of [...files, 'boot_words.js'].sort()) {
+for (const file of [...files].sort()) {
   hash.update(file);
   hash.update(readFileSync(join(directory, file)));
 }
 const build = `${version}-${hash.digest('hex').slice(0, 12)}`;
 const source = readFileSync(serviceWorkerSource, 'utf8');
 if (!source.includes('@BUILD@')) throw new Error('the service worker names no @BUILD@');
-const cached = [...files, 'boot_words.js'].join(' ');
+const cached = files.join(' ');
 writeFileSync(join(directory, 'service_worker.js'), source.replaceAll('@BUILD@', build).replaceAll('@FILES@', cached));

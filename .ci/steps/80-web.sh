@@ -2,14 +2,16 @@
 # CI: the page. Builds it with the web preset (Debian's Emscripten), tests
 # the module's entry points under node, serves the page unpacked from its zip
 # on 127.0.0.1 and tests it as a person meets it, in Debian's Chromium driven
-# by playwright-core (installed from web/package-lock.json by npm ci, its
-# install scripts not run). The screenshots stay in build-web/screenshots/.
+# by playwright-core (installed from web/package-lock.json by npm ci with
+# esbuild, which bundles the page, their install scripts not run). The screenshots stay in build-web/screenshots/.
 set -euo pipefail
 source .ci/lib.sh
 
 ensure_packages cmake make python3 emscripten chromium fonts-ipafont-gothic clang-tidy
 command -v npm >/dev/null || ensure_packages nodejs npm
 
+# esbuild, which the build bundles the page with, and playwright-core.
+(cd web && npm ci --ignore-scripts --no-audit --no-fund)
 cmake --preset web
 cmake --build --preset web
 
@@ -20,7 +22,6 @@ clang-tidy -p build-web --quiet --header-filter='/web/' --extra-arg=--target=was
   --extra-arg=--sysroot=/usr/share/emscripten/cache/sysroot "${web_sources[@]}" 2> >(grep -v 'warnings generated' >&2)
 echo "clang-tidy: ${#web_sources[@]} sources of web/ clean"
 
-(cd web && npm ci --ignore-scripts --no-audit --no-fund)
 # The page's JavaScript, CSS and HTML as prettier formats them (web/.prettierrc.json).
 (cd web && npm run --silent format:check)
 node --no-experimental-fetch --test web/tests/module/
