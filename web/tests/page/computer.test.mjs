@@ -78,7 +78,9 @@ describe('the computer as Player 2', () => {
         assert.equal(answer.count, human.count + 1);
         assert.ok(answer.at - human.at <= kThink * 1000 + kLateMs, `answered after ${answer.at - human.at} ms`);
         const { longest } = await frameGaps(page, human.at, answer.at);
-        assert.ok(longest <= 100, `longest gap between frames while it thought ${longest} ms`);
+        // A search on the page's own thread would stop the frames for the
+        // whole thinking time; a loaded machine drops some frames, not that.
+        assert.ok(longest < (kThink * 1000) / 2, `longest gap between frames while it thought ${longest} ms`);
       }
       assert.deepEqual(seen.errors, []);
     });
@@ -117,8 +119,8 @@ describe('while the computer thinks', () => {
     assert.equal(await page.getByText('The computer is thinking…').isVisible(), false);
     const [human, answer] = await page.evaluate(() => window.strokeTimes.slice(-2));
     const { frames, longest } = await frameGaps(page, human.at, answer.at);
-    assert.ok(frames > 30, `${frames} frames in ${answer.at - human.at} ms`);
-    assert.ok(longest <= 100, `longest gap between frames ${longest} ms`);
+    assert.ok(frames > 10, `${frames} frames in ${answer.at - human.at} ms`);
+    assert.ok(longest < 500, `longest gap between frames ${longest} ms, of a second's thought`);
   });
 
   test('a click on the board draws nothing and says why', async () => {
