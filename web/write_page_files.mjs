@@ -64,7 +64,8 @@ buildSync({
 });
 
 const hash = createHash('sha256');
-for (const file of [...files].sort()) {
+// index.html is kept as ./, so it is hashed beside the files named.
+for (const file of [...files, 'index.html'].sort()) {
   hash.update(file);
   hash.update(readFileSync(join(directory, file)));
 }
