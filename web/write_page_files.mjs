@@ -10,7 +10,9 @@
 //   project's version and a hash of every file it caches, so that a new
 //   build's worker replaces the old one's cache.
 // Run by the build (web/CMakeLists.txt) under node:
-//   node write_page_files.mjs <page directory> <source service worker> <version> <cached file>...
+//   node write_page_files.mjs <page directory> <source service worker> <version> <cached file>... -- <served file>...
+// The cached files fill the worker's cache at once; the served ones, every
+// file of the page, name it, so that a change to any gives a new cache.
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -18,7 +20,10 @@ import { join } from 'node:path';
 
 import { buildSync } from 'esbuild';
 
-const [directory, serviceWorkerSource, version, ...files] = process.argv.slice(2);
+const [directory, serviceWorkerSource, version, ...lists] = process.argv.slice(2);
+const files = lists.slice(0, lists.indexOf('--'));
+const served = lists.slice(lists.indexOf('--') + 1);
+if (!lists.includes('--') || served.length === 0) throw new Error('no list of the served files after --');
 
 // The keys of the words the page shows before its module: every label of
 // index.html (its data-text attributes) and those of its loading state.
@@ -64,8 +69,7 @@ buildSync({
 });
 
 const hash = createHash('sha256');
-// index.html is kept as ./, so it is hashed beside the files named.
-for (const file of [...files, 'index.html'].sort()) {
+for (const file of [...served].sort()) {
   hash.update(file);
   hash.update(readFileSync(join(directory, file)));
 }
