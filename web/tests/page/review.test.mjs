@@ -44,9 +44,19 @@ const fragmentOf = (names) => names.map((name) => name.replaceAll(' ', '')).join
 const browser = browserForTheseTests({ serviceWorkers: 'block' });
 
 const reviewPanel = (page, name = 'Review') => page.getByRole('region', { name, exact: true });
-const entries = (page, name) => reviewPanel(page, name).getByRole('button');
-const entryNames = (page, name) =>
-  entries(page, name).evaluateAll((nodes) => nodes.map((node) => node.getAttribute('aria-label') ?? node.textContent));
+// The panel's buttons: Play from here, then the start and each stroke in
+// order, entry n showing the position after n strokes.
+const entry = (page, n, name) =>
+  reviewPanel(page, name)
+    .getByRole('button')
+    .nth(n + 1);
+const entryNames = async (page, name) => {
+  const names = await reviewPanel(page, name)
+    .getByRole('button')
+    .evaluateAll((nodes) => nodes.map((node) => node.getAttribute('aria-label') ?? node.textContent));
+  assert.equal(names[0], name === '振り返り' ? 'ここから続ける' : 'Play from here');
+  return names.slice(1);
+};
 const shownEntry = (page) =>
   reviewPanel(page)
     .locator('[aria-current="step"]')
@@ -70,9 +80,9 @@ describe('the review', () => {
     await reviewPanel(page).waitFor();
 
     const names = await entryNames(page);
-    // The start, each stroke, and Play from here.
-    assert.equal(names.length, 14);
-    assert.deepEqual([names[0], names[13]], ['Before the first stroke', 'Play from here']);
+    // The start and each stroke.
+    assert.equal(names.length, 13);
+    assert.equal(names[0], 'Before the first stroke');
     assert.deepEqual(names.slice(10, 13), [
       'Stroke 10 of 12, 0 3 0 4, Player 2, threw the win away',
       'Stroke 11 of 12, 4 0 4 1, Player 1, threw the win away',
@@ -121,7 +131,7 @@ describe('the review', () => {
     for (const leave of ['Escape', 'Review']) {
       await review.click();
       await reviewPanel(page).waitFor();
-      await entries(page).nth(3).click();
+      await entry(page, 3).click();
       assert.equal(Object.keys(await drawnPlaces(page)).length, 3);
       if (leave === 'Escape') await page.keyboard.press('Escape');
       else await review.click();
@@ -134,7 +144,7 @@ describe('the review', () => {
     // The arrow keys step through the strokes, the board following.
     await review.click();
     await reviewPanel(page).waitFor();
-    await entries(page).nth(12).focus();
+    await entry(page, 12).focus();
     await page.keyboard.press('ArrowUp');
     await page.keyboard.press('ArrowUp');
     assert.equal(Object.keys(await drawnPlaces(page)).length, 10);
@@ -151,12 +161,9 @@ describe('the review', () => {
     assert.equal(await status(page).textContent(), '対局を調べています…');
     await reviewPanel(page, '振り返り').waitFor();
     const names = await entryNames(page, '振り返り');
-    assert.deepEqual(
-      [names[0], names[10], names[11]],
-      ['初手の前', '10手目(全10手)、0 3 0 4、プレイヤー2、勝ちを逃した', 'ここから続ける'],
-    );
-    await entries(page, '振り返り').nth(9).click();
-    await entries(page, '振り返り').nth(11).click();
+    assert.deepEqual([names[0], names[10]], ['初手の前', '10手目(全10手)、0 3 0 4、プレイヤー2、勝ちを逃した']);
+    await entry(page, 9, '振り返り').click();
+    await reviewPanel(page, '振り返り').getByRole('button', { name: 'ここから続ける' }).click();
     // Player 2, the computer, to move: it completes 山.
     await page.getByRole('heading', { name: 'コンピューターの勝ち' }).waitFor({ timeout: 10000 });
     assert.equal(Object.keys(await drawnPlaces(page)).length, 10);
