@@ -205,7 +205,6 @@ async function main(language) {
   $('redo').addEventListener('click', () => controller.redo());
   $('analysis').addEventListener('click', () => controller.toggleAnalysis());
   $('review').addEventListener('click', () => controller.toggleReview());
-  $('review-start').dataset.shown = '0';
   // A click on an entry shows its position; Up and Down step through them;
   // Escape, anywhere but in the rules, leaves the review as the Review
   // button does.
