@@ -1,18 +1,22 @@
 // The module's computer, for the worker that runs it: the engine with a
 // level, a thinking time and a seed, choosing strokes for games given as
-// game texts; and the analysis, valuing every undrawn stroke of a game.
+// game texts; the analysis, valuing every undrawn stroke of a game; and the
+// review of a game, each stroke's value before and after it.
 #include <emscripten/emscripten.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/segments.hpp"
 #include "engine/stroke_values.hpp"
 #include "game/computer.hpp"
 #include "game/game_text.hpp"
+#include "game/review.hpp"
 #include "game/setting_values.hpp"
 #include "web/module_api.hpp"
 #include "web/stroke_code.hpp"
@@ -25,6 +29,9 @@ kanji::Value last_value = kanji::Value::unknown;
 // for the next ones: they hold in every game.
 std::unique_ptr<kanji::StrokeAnalyser> analyser;
 kanji::StrokeValues stroke_values;
+// Made on the first review and kept, with its table, for the next ones.
+std::unique_ptr<kanji::GameReviewer> reviewer;
+std::vector<kanji::ReviewedStroke> reviewed;
 
 int value_number(kanji::Value value) {
   switch (value) {
@@ -36,6 +43,12 @@ int value_number(kanji::Value value) {
       break;
   }
   return 2;
+}
+
+// The last review's stroke `index`, or none.
+const kanji::ReviewedStroke* reviewed_stroke(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= reviewed.size()) return nullptr;
+  return &reviewed[static_cast<std::size_t>(index)];
 }
 
 // The game of a game text when it is one in progress.
@@ -87,5 +100,33 @@ EMSCRIPTEN_KEEPALIVE int kd_value_of(int code) {
     if (kanji::stroke_code(kanji::segment_move(segment)) == code) return value_number(stroke_values.value(segment));
   }
   return value_number(kanji::Value::unknown);
+}
+
+EMSCRIPTEN_KEEPALIVE int kd_review(const char* text, double think_seconds) {
+  const kanji::GameTextRead read = kanji::read_game_text(text);
+  const std::optional<std::chrono::nanoseconds> think = kanji::think_of_seconds(think_seconds);
+  reviewed.clear();
+  if (!read.match || !think) return -1;
+  if (!reviewer) reviewer = std::make_unique<kanji::GameReviewer>();
+  kanji::ReviewLimits limits;
+  limits.deadline = std::chrono::steady_clock::now() + *think;
+  limits.threads = 1;
+  reviewed = reviewer->review(*read.match, limits);
+  return static_cast<int>(reviewed.size());
+}
+
+EMSCRIPTEN_KEEPALIVE int kd_review_before(int index) {
+  const kanji::ReviewedStroke* stroke = reviewed_stroke(index);
+  return value_number(stroke ? stroke->before : kanji::Value::unknown);
+}
+
+EMSCRIPTEN_KEEPALIVE int kd_review_after(int index) {
+  const kanji::ReviewedStroke* stroke = reviewed_stroke(index);
+  return value_number(stroke ? stroke->after : kanji::Value::unknown);
+}
+
+EMSCRIPTEN_KEEPALIVE int kd_review_verdict(int index) {
+  const kanji::ReviewedStroke* stroke = reviewed_stroke(index);
+  return static_cast<int>(stroke ? stroke->verdict : kanji::StrokeVerdict::not_known);
 }
 }

@@ -127,4 +127,16 @@ int kd_values(const char* text, double think_seconds);
 // The last analysis's value of stroke `code`: 0 a proved win, 1 a proved
 // loss, 2 unknown (a drawn stroke, or a code that is no stroke, included).
 int kd_value_of(int code);
+// Reviews the game of the game text, finished or not, within `think_seconds`
+// in all (a thinking time as the computer's), and gives how many strokes it
+// has; -1, and nothing reviewed, for a text that is no game or a time that
+// is none. Then, for the last review's stroke `index` (from 0): its value
+// before and after for the player who drew it (0 a proved win, 1 a proved
+// loss, 2 unknown) and its verdict (StrokeVerdict's number: 0 kept the win,
+// 1 threw the win away, 2 lost anyway, 3 not known; 3 for an index out of
+// range too).
+int kd_review(const char* text, double think_seconds);
+int kd_review_before(int index);
+int kd_review_after(int index);
+int kd_review_verdict(int index);
 }

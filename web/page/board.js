@@ -172,6 +172,7 @@ export class Board {
   // view: {strokes: [{code, player}], win: null or the match's win,
   // busy: whether the board waits for the computer, values: null or a Map
   // from stroke codes to 'win', 'loss' or 'unknown' for the player to move,
+  // locked: whether nothing may be drawn (a position of the review shown),
   // words: the language's texts}.
   render(view) {
     const drawnBy = new Map(view.strokes.map((stroke) => [stroke.code, stroke.player]));
@@ -194,9 +195,10 @@ export class Board {
       place.classList.toggle('winning', winning.has(code));
       this.halos.get(code).classList.toggle('winning', winning.has(code));
       place.setAttribute('tabindex', code === this.current ? '0' : '-1');
-      // After a win no place can be drawn.
-      place.classList.toggle('closed', drawn || view.win !== null);
-      if (drawn || view.win) place.setAttribute('aria-disabled', 'true');
+      // After a win, or in a position of the review, no place can be drawn.
+      const closed = drawn || view.win !== null || view.locked === true;
+      place.classList.toggle('closed', closed);
+      if (closed) place.setAttribute('aria-disabled', 'true');
       else place.removeAttribute('aria-disabled');
       const value = drawn || view.win || !view.values ? undefined : view.values.get(code);
       for (const name of Object.keys(kValueMarks)) place.classList.toggle(`value-${name}`, value === name);

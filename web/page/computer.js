@@ -190,3 +190,41 @@ export class StrokeAnalyst extends WorkerQuestions {
     this.drop();
   }
 }
+
+// How long a review of a whole game searches, in seconds, over all its
+// positions: the late ones are proved at once, the early ones get what is
+// left, and what is not proved then stays unknown.
+export const kReviewSeconds = 3;
+
+const kVerdictNames = ['kept', 'threw', 'lostAnyway', 'notKnown'];
+
+// The review of a game: each stroke's value before and after for the player
+// who drew it, and its verdict, searched in a worker of its own on the
+// computer's module (compiled once, by `computer`).
+export class GameReviewer extends WorkerQuestions {
+  constructor(computer, { graceMs = kGraceMs } = {}) {
+    super(computer.urls.worker, graceMs, 'the review stopped');
+    this.computer = computer;
+  }
+
+  // A promise of one {before, after, verdict} for each stroke of `game` (a
+  // game text), in order: before and after 'win', 'loss' or 'unknown',
+  // verdict 'kept', 'threw', 'lostAnyway' or 'notKnown'. It rejects when
+  // the module or the worker cannot be had; it never settles if cancel()
+  // comes first.
+  review({ game, seconds = kReviewSeconds }) {
+    this.cancel();
+    return this.ask(this.computer.module(), { review: { game, think: seconds } }, seconds, (data) =>
+      data.strokes.map(([before, after, verdict]) => ({
+        before: kValueNames[before] ?? 'unknown',
+        after: kValueNames[after] ?? 'unknown',
+        verdict: kVerdictNames[verdict] ?? 'notKnown',
+      })),
+    );
+  }
+
+  // Drops the review under way; the next one starts a fresh worker.
+  cancel() {
+    this.drop();
+  }
+}

@@ -7,7 +7,11 @@
 // the seed), it answers {id, stroke, value}, or {id, error}; asked
 // {id, analyse} (the game as text, the seconds to search and the stroke
 // codes wanted), it answers {id, values}: each code's value in order, 0 a
-// proved win for the player to move, 1 a proved loss, 2 unknown.
+// proved win for the player to move, 1 a proved loss, 2 unknown; asked
+// {id, review} (the game as text and the seconds to search in all), it
+// answers {id, strokes}: for each stroke of the game in order, [before,
+// after, verdict], the values numbered as above and the verdict 0 kept the
+// win, 1 threw the win away, 2 lost anyway, 3 not known.
 'use strict';
 
 importScripts('kanji_duel_computer.js');
@@ -49,7 +53,7 @@ function startComputer(module, request) {
 }
 
 self.addEventListener('message', async (event) => {
-  const { id, request, analyse, wasm } = event.data;
+  const { id, request, analyse, review, wasm } = event.data;
   if (wasm) {
     ready = instantiate(wasm);
     return;
@@ -65,6 +69,19 @@ self.addEventListener('message', async (event) => {
     const ok = withText(module, analyse.game, (text) => module._kd_values(text, analyse.think));
     if (ok !== 1) self.postMessage({ id, error: 'position' });
     else self.postMessage({ id, values: analyse.codes.map((code) => module._kd_value_of(code)) });
+    return;
+  }
+  if (review) {
+    const count = withText(module, review.game, (text) => module._kd_review(text, review.think));
+    if (count < 0) self.postMessage({ id, error: 'position' });
+    else {
+      const strokes = Array.from({ length: count }, (_, index) => [
+        module._kd_review_before(index),
+        module._kd_review_after(index),
+        module._kd_review_verdict(index),
+      ]);
+      self.postMessage({ id, strokes });
+    }
     return;
   }
   if (!startComputer(module, request)) {

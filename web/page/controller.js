@@ -5,7 +5,7 @@
 // Who may undo, what a stroke does and when the computer moves are the
 // session's to say.
 
-import { EventKind, Verdict, strokeName } from './module.js';
+import { EventKind, Verdict, gameTextOf, strokeName } from './module.js';
 import { readFragment, readQuery } from './link.js';
 import { pageWords } from './texts.js';
 
@@ -23,11 +23,17 @@ export class Controller {
   // language: the browser's, 'en' or 'ja'; changed(): called after every
   // change of what the screen shows or of the address; wait(ms, then): a
   // timer; analyst: values({game, codes}) giving a promise of a Map from
-  // each stroke code to 'win', 'loss' or 'unknown', and cancel().
-  constructor({ game, computer, location, language, changed, wait, analyst }) {
+  // each stroke code to 'win', 'loss' or 'unknown', and cancel(); reviewer:
+  // review({game}) giving a promise of one {before, after, verdict} for
+  // each stroke of the game, and cancel().
+  constructor({ game, computer, location, language, changed, wait, analyst, reviewer }) {
     this.game = game;
     this.computer = computer;
     this.analyst = analyst;
+    this.reviewer = reviewer;
+    // The review under way, or null: the game looked back on as it was when
+    // the review began, and how many of its strokes the board shows.
+    this.reviewing = null;
     // Whether the analysis is on; the values of the position shown, once
     // they came (null until then); the request they answer.
     this.analysis = false;
@@ -81,6 +87,7 @@ export class Controller {
 
   // What the screen shows.
   view() {
+    if (this.reviewing) return this.reviewView();
     const w = this.words();
     const game = this.game;
     const win = game.win();
@@ -109,13 +116,61 @@ export class Controller {
       busy: this.busy,
       status,
       computerDown: this.computerDown,
+      reviewDown: false,
       keepAddress: this.keepAddress,
       message: [...this.queryNotes, ...(this.note ? [this.note] : [])].map((say) => say(w)).join(' '),
       analysis: this.analysis,
       values: this.analysis ? this.values : null,
       canUndo: game.canUndo(),
       canRedo: game.canRedo(),
+      canReview: game.strokes().length > 0,
+      review: null,
+      locked: false,
       fragment: game.gameText(),
+      defaults: this.defaults,
+    };
+  }
+
+  // What the screen shows during a review: the position after the strokes
+  // chosen, where nothing can be drawn, and the list of the game's strokes
+  // once their verdicts came.
+  reviewView() {
+    const w = this.words();
+    const { strokes, win, entries, shown, down } = this.reviewing;
+    const count = strokes.length;
+    const list =
+      entries &&
+      entries.map((entry, index) => {
+        const { code, player } = strokes[index];
+        const parts = [w.reviewStroke(index + 1, count), strokeName(code), w.player(player), w.verdict(entry.verdict)];
+        return { ...entry, number: index + 1, code, player, label: parts.join(w.listSeparator) };
+      });
+    let status = w.reviewing;
+    if (down) status = w.review;
+    else if (list) status = shown === 0 ? w.reviewStart : list[shown - 1].label;
+    const last = shown === count;
+    return {
+      words: w,
+      settings: { ...this.settings },
+      strokes: strokes.slice(0, shown),
+      win: last ? win : null,
+      result: null,
+      // The player whose stroke comes next in the game, or who was to move.
+      toMove: last ? this.game.toMove() : strokes[shown].player,
+      busy: false,
+      status,
+      computerDown: false,
+      reviewDown: down,
+      keepAddress: true,
+      message: this.note ? this.note(w) : '',
+      analysis: this.analysis,
+      values: null,
+      canUndo: false,
+      canRedo: false,
+      canReview: true,
+      review: { entries: list, shown, running: !list && !down },
+      locked: true,
+      fragment: this.game.gameText(),
       defaults: this.defaults,
     };
   }
@@ -131,6 +186,7 @@ export class Controller {
   // was choosing for what came before is dropped, the screen and the link
   // follow, and the computer moves when the session asks it to.
   changed() {
+    this.dropReview();
     this.computer.cancel();
     this.busy = false;
     this.computerDown = false;
@@ -153,7 +209,7 @@ export class Controller {
   analyse() {
     this.analyst.cancel();
     this.values = null;
-    if (!this.analysis || this.game.win()) return;
+    if (!this.analysis || this.reviewing || this.game.win()) return;
     const game = this.game.gameText();
     const drawn = new Set(this.game.strokes().map((stroke) => stroke.code));
     const codes = this.game.allStrokes().filter((code) => !drawn.has(code));
@@ -171,9 +227,11 @@ export class Controller {
   computerTurn(request) {
     this.busy = true;
     this.wait(request.pause, () => {
-      if (this.game.computerRequest()?.generation !== request.generation) return;
+      if (this.reviewing || this.game.computerRequest()?.generation !== request.generation) return;
       this.computer.choose(request).then(
         ({ stroke }) => {
+          // A stroke thought of before a review began is not wanted.
+          if (this.reviewing) return;
           const event = this.game.computerDrew(request.generation, stroke);
           if (event.kind === EventKind.none) return;
           if (event.kind === EventKind.refused) {
@@ -205,6 +263,94 @@ export class Controller {
     this.changed();
   }
 
+  // Try again, for whichever could not be had: the review or the computer.
+  retry() {
+    if (this.reviewing?.down) this.askReview();
+    else this.retryComputer();
+  }
+
+  // The review begun, or left as Leave leaves it.
+  toggleReview() {
+    if (this.reviewing) this.leaveReview();
+    else this.openReview();
+  }
+
+  // Looks back on the game as it is: the computer's stroke and the analysis
+  // under way stop meanwhile, and the board shows the game's last position
+  // until a stroke is chosen.
+  openReview() {
+    const strokes = this.game.strokes();
+    if (strokes.length === 0) return;
+    this.computer.cancel();
+    this.analyst.cancel();
+    this.busy = false;
+    this.note = null;
+    this.reviewing = {
+      game: this.game.gameText(),
+      strokes,
+      win: this.game.win(),
+      entries: null,
+      shown: strokes.length,
+    };
+    this.askReview();
+  }
+
+  // The verdicts asked for afresh; an answer for a review left meanwhile is
+  // dropped.
+  askReview() {
+    const reviewing = this.reviewing;
+    reviewing.down = false;
+    this.note = null;
+    this.reviewer.review({ game: reviewing.game }).then(
+      (entries) => {
+        if (this.reviewing !== reviewing) return;
+        reviewing.entries = entries;
+        this.changedHook();
+      },
+      () => {
+        if (this.reviewing !== reviewing) return;
+        reviewing.down = true;
+        this.note = (w) => w.computerUnavailable;
+        this.changedHook();
+      },
+    );
+    this.changedHook();
+  }
+
+  // The board shows the position after the first `count` strokes (0: the
+  // empty grid).
+  showStroke(count) {
+    const reviewing = this.reviewing;
+    if (!reviewing || !Number.isInteger(count) || count < 0 || count > reviewing.strokes.length) return;
+    reviewing.shown = count;
+    this.changedHook();
+  }
+
+  // Back to the game as it was before the review.
+  leaveReview() {
+    if (!this.reviewing) return;
+    this.note = null;
+    this.changed();
+  }
+
+  // The game goes on from the position shown: the strokes after it go, and
+  // whoever is to move there moves, the computer too.
+  playFromHere() {
+    const reviewing = this.reviewing;
+    if (!reviewing) return;
+    this.dropReview();
+    this.acted();
+    this.note = null;
+    this.game.loadGameText(gameTextOf(reviewing.strokes.slice(0, reviewing.shown).map((stroke) => stroke.code)));
+    this.changed();
+  }
+
+  dropReview() {
+    if (!this.reviewing) return;
+    this.reviewer.cancel();
+    this.reviewing = null;
+  }
+
   // The player did something: the status stops telling the computer's last
   // stroke and the address follows the game from now on.
   acted() {
@@ -212,8 +358,10 @@ export class Controller {
     this.keepAddress = false;
   }
 
-  // The place of stroke `code` chosen on the board.
+  // The place of stroke `code` chosen on the board; nothing is drawn while
+  // the board shows a position of the review.
   choose(code) {
+    if (this.reviewing) return;
     this.acted();
     const event = this.game.play(code);
     this.say(event);

@@ -6,10 +6,10 @@
 
 import { Board } from './board.js';
 import { bootWords } from './boot_words.js';
-import { ComputerPlayer, StrokeAnalyst } from './computer.js';
+import { ComputerPlayer, GameReviewer, StrokeAnalyst } from './computer.js';
 import { Controller } from './controller.js';
 import { pageAddress } from './link.js';
-import { loadGame } from './module.js';
+import { loadGame, strokeName } from './module.js';
 import { renderRules } from './rules_panel.js';
 
 const $ = (id) => document.getElementById(id);
@@ -37,7 +37,12 @@ async function main(language) {
   let controller = null;
   const computer = new ComputerPlayer();
   const analyst = new StrokeAnalyst(computer);
+  const reviewer = new GameReviewer(computer);
   let board = null;
+  // The review's entries as the list shows them, and in which language, so
+  // that the list is built again only when they change.
+  let listed = null;
+  let listedLanguage = null;
   let shownLanguage = null;
 
   function render() {
@@ -51,10 +56,13 @@ async function main(language) {
     $('thinking').textContent = view.busy ? view.words.computerThinking : '';
     board.render(view);
     $('message').textContent = view.message;
-    $('retry').hidden = !view.computerDown;
+    $('retry').hidden = !view.computerDown && !view.reviewDown;
     $('undo').disabled = !view.canUndo;
     $('redo').disabled = !view.canRedo;
     $('analysis').setAttribute('aria-pressed', view.analysis ? 'true' : 'false');
+    $('review').setAttribute('aria-pressed', view.review ? 'true' : 'false');
+    $('review').disabled = !view.canReview;
+    renderReview(view);
     $('result').hidden = view.result === null;
     $('new-game').hidden = view.result !== null;
     if (view.result) {
@@ -65,6 +73,58 @@ async function main(language) {
     if (!view.keepAddress) {
       history.replaceState(null, '', pageAddress(location, view.settings, view.defaults, view.fragment));
     }
+  }
+
+  // The list of the game's strokes, each a button named by its number, its
+  // stroke, who drew it and its verdict; the one shown on the board is the
+  // current step.
+  function renderReview(view) {
+    const entries = view.review?.entries ?? null;
+    $('review-panel').hidden = entries === null;
+    if (entries !== listed || view.settings.lang !== listedLanguage) {
+      const hadFocus = $('review-strokes').contains(document.activeElement);
+      $('review-strokes').replaceChildren(
+        ...(entries ?? []).map((entry) => {
+          const item = document.createElement('li');
+          const button = document.createElement('button');
+          button.type = 'button';
+          button.className = `review-entry p${entry.player}`;
+          button.dataset.shown = String(entry.number);
+          button.setAttribute('aria-label', entry.label);
+          const parts = [
+            ['number', String(entry.number)],
+            ['stroke', strokeName(entry.code)],
+            ['player', view.words.player(entry.player)],
+            ['verdict', view.words.verdict(entry.verdict)],
+          ];
+          for (const [name, text] of parts) {
+            const span = document.createElement('span');
+            span.className = name;
+            span.textContent = text;
+            button.append(span);
+          }
+          item.append(button);
+          return item;
+        }),
+      );
+      listed = entries;
+      listedLanguage = view.settings.lang;
+      if (hadFocus && entries) shownEntry(view.review.shown)?.focus();
+    }
+    if (!entries) return;
+    for (const button of reviewEntries()) {
+      if (Number(button.dataset.shown) === view.review.shown) button.setAttribute('aria-current', 'step');
+      else button.removeAttribute('aria-current');
+    }
+  }
+
+  // The start and each stroke of the list, in order: entry n shows n strokes.
+  function reviewEntries() {
+    return [$('review-start'), ...$('review-strokes').querySelectorAll('button')];
+  }
+
+  function shownEntry(shown) {
+    return reviewEntries().find((button) => Number(button.dataset.shown) === shown);
   }
 
   function applyLanguage(view) {
@@ -122,6 +182,7 @@ async function main(language) {
     game,
     computer,
     analyst,
+    reviewer,
     location,
     language,
     changed: () => board && render(),
@@ -143,7 +204,36 @@ async function main(language) {
   $('undo').addEventListener('click', () => controller.undo());
   $('redo').addEventListener('click', () => controller.redo());
   $('analysis').addEventListener('click', () => controller.toggleAnalysis());
-  $('retry').addEventListener('click', () => controller.retryComputer());
+  $('review').addEventListener('click', () => controller.toggleReview());
+  // A click on an entry shows its position; Up and Down step through them;
+  // Escape, anywhere but in the rules, leaves the review as the Review
+  // button does.
+  $('review-panel').addEventListener('click', (event) => {
+    const entry = event.target.closest('button[data-shown]');
+    if (entry) controller.showStroke(Number(entry.dataset.shown));
+  });
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || !controller.reviewing || $('rules').open) return;
+    event.preventDefault();
+    const inPanel = $('review-panel').contains(document.activeElement);
+    controller.leaveReview();
+    if (inPanel) $('review').focus();
+  });
+  $('review-panel').addEventListener('keydown', (event) => {
+    const entry = event.target.closest('button[data-shown]');
+    if (!entry || (event.key !== 'ArrowUp' && event.key !== 'ArrowDown')) return;
+    event.preventDefault();
+    const next = Number(entry.dataset.shown) + (event.key === 'ArrowUp' ? -1 : 1);
+    const button = shownEntry(next);
+    if (!button) return;
+    controller.showStroke(next);
+    button.focus();
+  });
+  $('play-from-here').addEventListener('click', () => {
+    controller.playFromHere();
+    board.focus();
+  });
+  $('retry').addEventListener('click', () => controller.retry());
   $('share').addEventListener('click', share);
   $('rules-button').addEventListener('click', openRules);
   $('rules-close').addEventListener('click', () => $('rules').close());

@@ -52,6 +52,12 @@ export function strokeName(code) {
   return strokeCoordinates(code).join(' ');
 }
 
+// The game text (the link's fragment) of the strokes `codes` in order, as
+// the module writes it: each stroke's four digits, joined by '-'.
+export function gameTextOf(codes) {
+  return codes.map((code) => String(code).padStart(4, '0')).join('-');
+}
+
 // Calls `call` with a pointer to `text` as UTF-8 in the module's memory; the
 // text may be of any length, as a link's fragment may be.
 export function withText(module, text, call) {

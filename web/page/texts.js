@@ -28,6 +28,13 @@ export function quoted(text) {
   return characters.length <= kQuotedLength ? text : `${characters.slice(0, kQuotedLength).join('')}\u2026`;
 }
 
+const verdictKeys = {
+  kept: 'verdictKept',
+  threw: 'verdictThrew',
+  lostAnyway: 'verdictLostAnyway',
+  notKnown: 'verdictNotKnown',
+};
+
 const turnKeys = ['upright', 'quarterTurnClockwise', 'halfTurn', 'quarterTurnAnticlockwise'];
 
 // The words of `language` ('en' or 'ja') from `game`, the module's view.
@@ -67,5 +74,8 @@ export function pageWords(game, language) {
     winningStroke: (kanji) => fill(w.winningStroke, kanjiName(kanji)),
     shapeLabel: (shape) => fill(w.shapeLabel, kanjiName(shape.kanji), w[turnKeys[shape.quarterTurns]]),
     exampleLabel: (name) => fill(w.exampleLabel, name),
+    reviewStroke: (number, count) => fill(w.reviewStroke, number, count),
+    // A verdict of the review by its name: 'kept', 'threw', 'lostAnyway' or 'notKnown'.
+    verdict: (name) => w[verdictKeys[name] ?? verdictKeys.notKnown],
   };
 }

@@ -48,6 +48,23 @@ class StandInAnalyst {
   }
 }
 
+// A reviewer that keeps each request until the test answers or fails it,
+// counting the cancels.
+class StandInReviewer {
+  constructor() {
+    this.requests = [];
+    this.cancelled = 0;
+  }
+  review(request) {
+    return new Promise((resolve, reject) =>
+      this.requests.push({ request, answer: resolve, fail: () => reject(new Error('gone')) }),
+    );
+  }
+  cancel() {
+    ++this.cancelled;
+  }
+}
+
 // A controller on a fresh session of the module; `search` and `hash` as in
 // the page's address.
 function open({ search = '', hash = '', language = 'en' } = {}) {
@@ -56,18 +73,20 @@ function open({ search = '', hash = '', language = 'en' } = {}) {
   game.newGame();
   const computer = new StandInComputer();
   const analyst = new StandInAnalyst();
+  const reviewer = new StandInReviewer();
   let renders = 0;
   const controller = new Controller({
     game,
     computer,
     analyst,
+    reviewer,
     location: { search, hash },
     language,
     changed: () => ++renders,
     wait: (ms, then) => then(),
   });
   controller.changed();
-  return { controller, computer, analyst, game, renders: () => renders };
+  return { controller, computer, analyst, reviewer, game, renders: () => renders };
 }
 
 const settle = () => new Promise((resolve) => setImmediate(resolve));
@@ -216,5 +235,141 @@ describe('the controller', () => {
     assert.ok(controller.view().win, 'the link is a won game');
     controller.toggleAnalysis();
     assert.equal(analyst.requests.length, 0);
+  });
+});
+
+describe('the review', () => {
+  // 山 upright one stroke short (1 2 2 2) after stroke 9; Player 2 passes it
+  // up with stroke 10, Player 1 with stroke 11, and Player 2 draws it.
+  const kGame = '1011-3334-1112-3444-0102-4344-2122-3343-0212-0304';
+  const kFinished = `${kGame}-4041-1222`;
+  // What a reviewer answers for the twelve strokes: a verdict each.
+  const verdicts = (last) =>
+    Array.from({ length: 12 }, (_, index) => ({
+      before: 'unknown',
+      after: 'unknown',
+      verdict: last[index - 9] ?? 'notKnown',
+    }));
+  const drawn = (view) => view.strokes.map((stroke) => stroke.code);
+
+  test('of the game as it is: each stroke in words, its position on the board, nothing drawn there, and back', async () => {
+    const { controller, reviewer, game } = open({ hash: `#${kFinished}` });
+    assert.equal(controller.view().canReview, true);
+    controller.toggleReview();
+    let view = controller.view();
+    assert.equal(reviewer.requests[0].request.game, kFinished);
+    assert.deepEqual([view.status, view.review.running, view.review.entries], ['Reviewing the game…', true, null]);
+    assert.deepEqual([view.locked, view.canUndo, view.result], [true, false, null]);
+
+    reviewer.requests[0].answer(verdicts(['threw', 'threw', 'kept']));
+    await settle();
+    view = controller.view();
+    assert.equal(view.review.running, false);
+    assert.deepEqual(
+      view.review.entries.slice(9).map((entry) => entry.label),
+      [
+        'Stroke 10 of 12, 0 3 0 4, Player 2, threw the win away',
+        'Stroke 11 of 12, 4 0 4 1, Player 1, threw the win away',
+        'Stroke 12 of 12, 1 2 2 2, Player 2, kept the win',
+      ],
+    );
+    assert.equal(view.review.entries[0].label, 'Stroke 1 of 12, 1 0 1 1, Player 1, not known');
+    // At first the game's last position, its win too, and the status says its last stroke.
+    assert.deepEqual([view.review.shown, view.strokes.length, view.win?.winner], [12, 12, 2]);
+    assert.equal(view.status, 'Stroke 12 of 12, 1 2 2 2, Player 2, kept the win');
+
+    controller.showStroke(9);
+    view = controller.view();
+    assert.deepEqual(drawn(view), kGame.split('-').slice(0, 9).map(Number));
+    assert.deepEqual([view.win, view.toMove, view.locked], [null, 2, true]);
+    assert.equal(view.status, 'Stroke 9 of 12, 0 2 1 2, Player 1, not known');
+    controller.choose(1222);
+    assert.equal(controller.view().strokes.length, 9, 'nothing is drawn in a position of the review');
+    controller.showStroke(0);
+    assert.deepEqual([controller.view().strokes, controller.view().status], [[], 'Before the first stroke']);
+    for (const bad of [-1, 13, 1.5]) {
+      controller.showStroke(bad);
+      assert.equal(controller.view().review.shown, 0, String(bad));
+    }
+
+    // Leaving: the game as it was, its win and its link.
+    controller.toggleReview();
+    view = controller.view();
+    assert.deepEqual([view.review, view.locked, view.strokes.length, view.win?.winner], [null, false, 12, 2]);
+    assert.equal(game.gameText(), kFinished);
+    assert.equal(reviewer.cancelled, 1);
+  });
+
+  test('in Japanese, the same in its words', async () => {
+    const { controller, reviewer } = open({ hash: `#${kFinished}`, language: 'ja' });
+    controller.toggleReview();
+    reviewer.requests[0].answer(verdicts(['threw', 'lostAnyway', 'kept']));
+    await settle();
+    const { words, review } = controller.view();
+    assert.equal(
+      review.entries[10].label,
+      [words.reviewStroke(11, 12), '4 0 4 1', words.playerOne, words.verdictLostAnyway].join('、'),
+    );
+    assert.match(review.entries[10].label, /^11手目\(全12手\)、/);
+  });
+
+  test('Play from here: the strokes after the position go, and the computer moves if it is its turn', async () => {
+    const { controller, reviewer, computer, game } = open({ search: '?computer=2', hash: `#${kGame}` });
+    assert.equal(computer.requests.length, 0, "Player 1 to move: the person's turn");
+    controller.toggleReview();
+    reviewer.requests[0].answer(verdicts([]).slice(0, 10));
+    await settle();
+    controller.showStroke(9);
+    controller.playFromHere();
+    const view = controller.view();
+    assert.deepEqual([view.review, view.locked, view.canRedo], [null, false, false]);
+    assert.equal(game.gameText(), kGame.split('-').slice(0, 9).join('-'));
+    assert.equal(computer.requests.length, 1);
+    assert.deepEqual([computer.requests[0].request.player, computer.requests[0].request.game], [2, game.gameText()]);
+    computer.requests[0].answer(1222);
+    await settle();
+    assert.equal(controller.view().win?.winner, 2);
+  });
+
+  test("while it runs the computer's turn waits, and a change of the game drops it", async () => {
+    const { controller, reviewer, computer, game } = open({ search: '?computer=1', hash: '#1121-3444' });
+    // Player 1, the computer, to move: it thinks when the review begins.
+    assert.equal(computer.requests.length, 1);
+    const cancels = computer.cancelled;
+    controller.toggleReview();
+    assert.ok(computer.cancelled > cancels);
+    computer.requests[0].answer(1011);
+    await settle();
+    assert.equal(game.gameText(), '1121-3444', 'a stroke thought of before the review is not drawn');
+
+    // The link followed meanwhile: the review goes, its late answer too.
+    controller.followFragment('#1121-3444-1011-0001');
+    assert.deepEqual([controller.view().review, reviewer.cancelled], [null, 1]);
+    reviewer.requests[0].answer([{ before: 'win', after: 'win', verdict: 'kept' }]);
+    await settle();
+    assert.equal(controller.view().review, null);
+    assert.equal(game.gameText(), '1121-3444-1011-0001');
+    assert.equal(computer.requests.length, 2, "the computer's turn asked anew");
+  });
+
+  test('a reviewer that cannot be had: the sentence and Try again, which asks again', async () => {
+    const { controller, reviewer } = open({ hash: `#${kGame}` });
+    controller.toggleReview();
+    reviewer.requests[0].fail();
+    await settle();
+    let view = controller.view();
+    assert.deepEqual([view.reviewDown, view.review.running, view.status], [true, false, 'Review']);
+    assert.equal(view.message, 'The computer could not be loaded, or it stopped answering.');
+    controller.retry();
+    view = controller.view();
+    assert.equal(reviewer.requests.length, 2);
+    assert.deepEqual([view.reviewDown, view.review.running, view.message], [false, true, '']);
+  });
+
+  test('an empty board has nothing to review', () => {
+    const { controller, reviewer } = open();
+    assert.equal(controller.view().canReview, false);
+    controller.toggleReview();
+    assert.deepEqual([controller.view().review, reviewer.requests.length], [null, 0]);
   });
 });

@@ -328,3 +328,50 @@ describe('the computer', () => {
     assert.equal(choose('1121-1121'), -1);
   });
 });
+
+describe('the review', () => {
+  // 山 upright in the top-left window one stroke short (1 2 2 2) after
+  // Player 1's ninth stroke; Player 2 draws apart, in corners. Stroke 10,
+  // Player 2's 0 3 0 4, passes up that completion and leaves it to Player 1;
+  // stroke 11, Player 1's 4 0 4 1, leaves it back to Player 2, who draws it.
+  const kGame = '1011-3334-1112-3444-0102-4344-2122-3343-0212-0304';
+  const kFinished = `${kGame}-4041-1222`;
+  const review = (text, seconds = 1) => withText(text, (pointer) => c._kd_review(pointer, seconds), c);
+  const kWin = 0;
+  const kLoss = 1;
+  const kUnknown = 2;
+  const kKept = 0;
+  const kThrew = 1;
+  const kNotKnown = 3;
+  const reviewed = (index) => [c._kd_review_before(index), c._kd_review_after(index), c._kd_review_verdict(index)];
+
+  test('a finished game: each stroke that left the other an immediate completion threw the win away', () => {
+    assert.equal(review(kFinished), 12);
+    assert.deepEqual(reviewed(9), [kWin, kLoss, kThrew]);
+    assert.deepEqual(reviewed(10), [kWin, kLoss, kThrew]);
+    assert.deepEqual(reviewed(11), [kWin, kWin, kKept], 'the completing stroke');
+    // Stroke 9 gave Player 2 the completion: a loss after, whatever before.
+    assert.equal(c._kd_review_after(8), kLoss);
+  });
+
+  test('a game in progress too; an index out of range is not known', () => {
+    assert.equal(review(kGame), 10);
+    assert.deepEqual(reviewed(9), [kWin, kLoss, kThrew]);
+    assert.deepEqual(reviewed(10), [kUnknown, kUnknown, kNotKnown]);
+    assert.deepEqual(reviewed(-1), [kUnknown, kUnknown, kNotKnown]);
+    assert.equal(review('', 0), 0, 'the empty game has no strokes');
+  });
+
+  test('refuses a text that is no game and a time that is none, keeping nothing of the last review', () => {
+    assert.equal(review(kFinished), 12);
+    for (const [text, seconds] of [
+      ['1121-1121', 1],
+      [`${kFinished}-4142`, 1],
+      [kFinished, -1],
+      [kFinished, Number.NaN],
+    ]) {
+      assert.equal(review(text, seconds), -1, `${text} ${seconds}`);
+    }
+    assert.deepEqual(reviewed(0), [kUnknown, kUnknown, kNotKnown]);
+  });
+});
