@@ -146,7 +146,8 @@ void FullScreenGame::review_done(std::uint64_t id, std::vector<ReviewedStroke> s
   const int count = match().stroke_count();
   if (strokes.size() != static_cast<std::size_t>(count)) {
     strokes.assign(static_cast<std::size_t>(count), ReviewedStroke{});
-    for (int index = 0; index < count; ++index) strokes[static_cast<std::size_t>(index)].stroke = match().stroke(index).stroke;
+    for (int index = 0; index < count; ++index)
+      strokes[static_cast<std::size_t>(index)].stroke = match().stroke(index).stroke;
   }
   review_->strokes = std::move(strokes);
   review_->shown = count;

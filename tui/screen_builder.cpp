@@ -239,9 +239,7 @@ void draw_board(Screen& screen, const ScreenPoint& origin, const FullScreenGame&
 
 // Whether the analysis's marks are on the board: a game still in progress,
 // not under review.
-bool analysis_shown(const FullScreenGame& game) {
-  return game.analysis() && !game.match().over() && !game.reviewing();
-}
+bool analysis_shown(const FullScreenGame& game) { return game.analysis() && !game.match().over() && !game.reviewing(); }
 
 // The mark and ink of a stroke's value.
 Cell value_cell(Value value, const Glyphs& glyphs) {
@@ -300,9 +298,9 @@ void draw_panel(Screen& screen, const ScreenPoint& origin, const FullScreenGame&
     screen.write(row, column, decode_utf8(words.keys_rules_quit));
     return;
   }
-  for (const std::string_view line : {words.keys_move, words.keys_draw, words.keys_mouse, words.keys_type,
-                                      words.keys_undo_new, words.keys_rules_quit, words.keys_analysis,
-                                      words.keys_review}) {
+  for (const std::string_view line :
+       {words.keys_move, words.keys_draw, words.keys_mouse, words.keys_type, words.keys_undo_new, words.keys_rules_quit,
+        words.keys_analysis, words.keys_review}) {
     screen.write(row++, column, decode_utf8(line));
   }
   if (!analysis_shown(game)) return;
