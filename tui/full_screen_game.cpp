@@ -117,7 +117,7 @@ void FullScreenGame::apply_in_review(const Command& command) {
     default:
       break;
   }
-  // The steps wait for the verdicts, which the line beside each shows.
+  // Until the verdicts are in, the review stays on the game's last position.
   if (review_->strokes.empty()) return;
   const int last = match().stroke_count();
   switch (command.kind) {
