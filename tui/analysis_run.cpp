@@ -1,11 +1,7 @@
 // Running the analysis beside the screen.
 #include "tui/analysis_run.hpp"
 
-#include <stdexcept>
-#include <string>
-#include <system_error>
-
-#include "io/platform.hpp"
+#include "tui/background_thread.hpp"
 
 namespace kanji {
 
@@ -21,20 +17,17 @@ void AnalysisRun::start(std::uint64_t drawn, std::uint64_t generation) {
   limits.stop = &stop_;
   limits.threads = 1;
   try {
-    with_terminal_signals_blocked([&] {
-      thread_ = std::thread([this, drawn, limits] {
-        // A failure (no memory) leaves the strokes not proved: not known.
-        try {
-          analyser_->analyse(drawn, limits, values_);
-        } catch (...) {
-        }
-        done_ = true;
-      });
+    thread_ = start_background_thread("analysis", [this, drawn, limits] {
+      // A failure (no memory) leaves the strokes not proved: not known.
+      try {
+        analyser_->analyse(drawn, limits, values_);
+      } catch (...) {
+      }
+      done_ = true;
     });
-  } catch (const std::system_error& failure) {
+  } catch (...) {
     started_ = false;
-    // The library's own message names only the error.
-    throw std::runtime_error("cannot start the analysis's thread: " + failure.code().message());
+    throw;
   }
 }
 

@@ -2,11 +2,8 @@
 #include "tui/computer_turn.hpp"
 
 #include <cassert>
-#include <stdexcept>
-#include <string>
-#include <system_error>
 
-#include "io/platform.hpp"
+#include "tui/background_thread.hpp"
 
 namespace kanji {
 
@@ -32,21 +29,14 @@ void ComputerTurn::start(const ComputerRequest& request) {
   pause_ = request.pause;
   started_ = std::chrono::steady_clock::now();
   paused_.reset();
-  try {
-    with_terminal_signals_blocked([&] {
-      thread_ = std::thread([this, match = request.match] {
-        try {
-          stroke_ = computer_->choose(match, &stop_).stroke;
-        } catch (...) {
-          failure_ = std::current_exception();
-        }
-        done_ = true;
-      });
-    });
-  } catch (const std::system_error& failure) {
-    // The library's own message names only the error.
-    throw std::runtime_error("cannot start the computer's thread: " + failure.code().message());
-  }
+  thread_ = start_background_thread("computer", [this, match = request.match] {
+    try {
+      stroke_ = computer_->choose(match, &stop_).stroke;
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+    done_ = true;
+  });
 }
 
 std::chrono::nanoseconds ComputerTurn::elapsed() const {

@@ -178,6 +178,10 @@ std::optional<Key> CursesTerminal::decode_key() {
       return Key{Key::Kind::left};
     case KEY_RIGHT:
       return Key{Key::Kind::right};
+    case KEY_HOME:
+      return Key{Key::Kind::home};
+    case KEY_END:
+      return Key{Key::Kind::end};
     case KEY_ENTER:
       return Key{Key::Kind::enter};
     case KEY_BACKSPACE:

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "io/line_output.hpp"
 #include "io/platform.hpp"
@@ -12,6 +14,7 @@
 #include "tui/curses_terminal.hpp"
 #include "tui/full_screen.hpp"
 #include "tui/full_screen_game.hpp"
+#include "tui/review_run.hpp"
 #include "tui/screen_builder.hpp"
 #include "tui/terminal_language.hpp"
 
@@ -30,8 +33,13 @@ Look look_of_terminal(Language language, LocaleCharset charset) {
 
 // The computer's part of a loop's turn: a search that the session has left
 // behind is abandoned, a finished one plays its stroke, and one starts when
-// the session asks for the computer's turn.
+// the session asks for the computer's turn. The review stops the computer's
+// turn, which starts again once the review is over.
 void step_computer(ComputerTurn& turn, FullScreenGame& game) {
+  if (game.reviewing()) {
+    turn.abandon();
+    return;
+  }
   if (turn.running() && turn.generation() != game.session().generation()) turn.abandon();
   if (turn.running()) {
     if (const std::optional<Move> stroke = turn.result()) game.computer_drew(turn.generation(), *stroke);
@@ -42,11 +50,11 @@ void step_computer(ComputerTurn& turn, FullScreenGame& game) {
 
 // The analysis's part of a loop's turn: it runs for the position on the
 // board while the analysis is on and the game in progress; one for a
-// position the session has left, or after the analysis is turned off, is
-// abandoned.
+// position the session has left, after the analysis is turned off, or
+// while the review runs, is abandoned.
 void step_analysis(AnalysisRun& analysis, const FullScreenGame& game) {
   const std::uint64_t generation = game.session().generation();
-  const bool wanted = game.analysis() && !game.match().over();
+  const bool wanted = game.analysis() && !game.match().over() && !game.reviewing();
   if (!wanted) {
     analysis.abandon();
     return;
@@ -54,10 +62,28 @@ void step_analysis(AnalysisRun& analysis, const FullScreenGame& game) {
   if (!analysis.covers(generation)) analysis.start(game.match().drawn(), generation);
 }
 
+// The review's part of a loop's turn: a finished review hands its verdicts
+// to the game, one that the game awaits starts, and one that it no longer
+// awaits (the review left) is abandoned.
+void step_review(ReviewRun& review, FullScreenGame& game) {
+  const std::optional<std::uint64_t> wanted = game.review_request();
+  if (!wanted) {
+    review.abandon();
+    return;
+  }
+  if (!review.covers(*wanted)) {
+    review.start(game.match(), *wanted);
+    return;
+  }
+  if (std::optional<std::vector<ReviewedStroke>> strokes = review.result()) {
+    game.review_done(*wanted, std::move(*strokes));
+  }
+}
+
 // Plays until the player quits or the input ends (0), or an ending signal
 // comes (its number).
 int play(CursesTerminal& terminal, FullScreenGame& game, const Look& look, std::optional<ComputerTurn>& turn,
-         AnalysisRun& analysis) {
+         AnalysisRun& analysis, ReviewRun& review) {
   for (;;) {
     if (const int signal = caught_ending_signal()) return signal;
     if (take_terminal_stop()) {
@@ -67,14 +93,15 @@ int play(CursesTerminal& terminal, FullScreenGame& game, const Look& look, std::
       if (turn) turn->resume_clock();
     }
     if (turn) step_computer(*turn, game);
+    step_review(review, game);
     step_analysis(analysis, game);
     const CursesTerminal::Size size = terminal.size();
     const bool thinking = turn && turn->running();
     terminal.draw(build_screen(game, look, size.rows, size.columns,
                                thinking ? std::optional<std::chrono::nanoseconds>(turn->elapsed()) : std::nullopt,
                                analysis.proved()));
-    // While either thinks, the screen is drawn again soon, to show its progress.
-    const bool busy = thinking || analysis.running();
+    // While any of them thinks, the screen is drawn again soon, to show its progress.
+    const bool busy = thinking || analysis.running() || review.running();
     const CursesTerminal::Read read = terminal.read_key(busy ? kThinkingWaitMs : kIdleWaitMs);
     // A signal that came with the end of input (the hang-up of the
     // controlling terminal sends one) is the way this game ends.
@@ -105,11 +132,13 @@ int run_full_screen(const FullScreenSettings& settings) {
   int signal = 0;
   {
     AnalysisRun analysis;
+    ReviewRun review;
     CursesTerminal terminal;
-    signal = play(terminal, game, look, turn, analysis);
+    signal = play(terminal, game, look, turn, analysis, review);
     // The searches stop before the terminal is put back.
     turn.reset();
     analysis.abandon();
+    review.abandon();
   }
   if (!language.notice.empty()) write_error_line(std::string(settings.message_prefix) + language.notice);
   if (settings.on_leaving) settings.on_leaving(game.match());

@@ -1,6 +1,9 @@
 // Commands on the full-screen game in progress.
 #include "tui/full_screen_game.hpp"
 
+#include <algorithm>
+#include <utility>
+
 namespace kanji {
 
 namespace {
@@ -34,6 +37,10 @@ void FullScreenGame::apply(const Command& command, std::optional<ScreenPoint> fr
     if (++*rules_page_ >= rules_pages) rules_page_.reset();
     return;
   }
+  if (review_) {
+    apply_in_review(command);
+    return;
+  }
   switch (command.kind) {
     case Command::Kind::none:
     case Command::Kind::other:
@@ -41,6 +48,8 @@ void FullScreenGame::apply(const Command& command, std::optional<ScreenPoint> fr
     case Command::Kind::quit:
     case Command::Kind::separator:
     case Command::Kind::yes:
+    case Command::Kind::to_start:
+    case Command::Kind::to_end:
       return;
     case Command::Kind::move_cursor:
       cursor_.move(command.direction);
@@ -90,7 +99,63 @@ void FullScreenGame::apply(const Command& command, std::optional<ScreenPoint> fr
     case Command::Kind::analysis:
       analysis_ = !analysis_;
       return;
+    case Command::Kind::review:
+      if (match().stroke_count() > 0) review_ = Review{++reviews_, {}, match().stroke_count()};
+      return;
   }
+}
+
+void FullScreenGame::apply_in_review(const Command& command) {
+  switch (command.kind) {
+    case Command::Kind::review:
+    case Command::Kind::clear:
+      review_.reset();
+      return;
+    case Command::Kind::rules:
+      rules_page_ = 0;
+      return;
+    default:
+      break;
+  }
+  // Until the verdicts are in, the review stays on the game's last position.
+  if (review_->strokes.empty()) return;
+  const int last = match().stroke_count();
+  switch (command.kind) {
+    case Command::Kind::move_cursor:
+      if (command.direction == Direction::left) review_->shown = std::max(0, review_->shown - 1);
+      if (command.direction == Direction::right) review_->shown = std::min(last, review_->shown + 1);
+      return;
+    case Command::Kind::to_start:
+      review_->shown = 0;
+      return;
+    case Command::Kind::to_end:
+      review_->shown = last;
+      return;
+    default:
+      return;
+  }
+}
+
+std::optional<std::uint64_t> FullScreenGame::review_request() const {
+  if (review_ && review_->strokes.empty()) return review_->id;
+  return std::nullopt;
+}
+
+void FullScreenGame::review_done(std::uint64_t id, std::vector<ReviewedStroke> strokes) {
+  if (!review_request() || review_->id != id) return;
+  const int count = match().stroke_count();
+  if (strokes.size() != static_cast<std::size_t>(count)) {
+    strokes.assign(static_cast<std::size_t>(count), ReviewedStroke{});
+    for (int index = 0; index < count; ++index)
+      strokes[static_cast<std::size_t>(index)].stroke = match().stroke(index).stroke;
+  }
+  review_->strokes = std::move(strokes);
+  review_->shown = count;
+}
+
+const std::vector<ReviewedStroke>& FullScreenGame::reviewed() const {
+  static const std::vector<ReviewedStroke> kNone;
+  return review_ ? review_->strokes : kNone;
 }
 
 void FullScreenGame::attempt(const Move& move) {
@@ -99,6 +164,7 @@ void FullScreenGame::attempt(const Move& move) {
 }
 
 void FullScreenGame::computer_drew(std::uint64_t generation, const Move& stroke) {
+  if (review_) return;
   session_.computer_drew(generation, stroke);
   // The computer's winning stroke leaves no game in progress to ask about.
   if (question_ == Question::new_game && !session_.in_progress()) question_ = Question::none;

@@ -43,6 +43,8 @@ Command of_character(char32_t c, bool typing) {
       return {Command::Kind::yes};
     case U'a':
       return {Command::Kind::analysis};
+    case U'v':
+      return {Command::Kind::review};
     case U'?':
       return {Command::Kind::rules};
     case U'q':
@@ -69,6 +71,10 @@ Command command_for(const Key& key, bool typing) {
       return move(Direction::left);
     case Key::Kind::right:
       return move(Direction::right);
+    case Key::Kind::home:
+      return {Command::Kind::to_start};
+    case Key::Kind::end:
+      return {Command::Kind::to_end};
     case Key::Kind::enter:
       return {typing ? Command::Kind::separator : Command::Kind::draw};
     case Key::Kind::backspace:

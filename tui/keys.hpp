@@ -15,6 +15,8 @@ struct Key {
     down,
     left,
     right,
+    home,
+    end,
     enter,
     backspace,
     click,   // the first mouse button went down at `point`, in window coordinates
@@ -46,6 +48,9 @@ struct Command {
     yes,  // y: the answer to a question
     rules,
     analysis,  // the analysis's marks on or off
+    review,    // the review of the game on, or off again
+    to_start,  // Home: in the review, the position before the first stroke
+    to_end,    // End: in the review, the position after the last one
     quit,
     redraw,
   };
@@ -58,9 +63,9 @@ struct Command {
 // The command of `key`: the arrows and h j k l move, Space and Enter draw
 // (or separate typed numbers, `typing` being true when some are typed), a
 // digit is typed, Backspace erases one and Escape all of them, a click
-// draws, u undoes, r redoes, n starts a new game, y answers yes, a turns the analysis on or off,
-// ? shows the rules, q and Ctrl-D
-// quit, and a resize redraws. Letters count in either case. Every other key
+// draws, u undoes, r redoes, n starts a new game, y answers yes, a turns
+// the analysis on or off, v the review, Home and End go to the review's
+// ends, ? shows the rules, q and Ctrl-D quit, and a resize redraws. Letters count in either case. Every other key
 // is `other`, which turns a page of the rules; a character 0 is no key.
 Command command_for(const Key& key, bool typing);
 

@@ -73,9 +73,24 @@ std::string winner_line(const Win& win, const Seats& seats, const Words& words) 
   return line;
 }
 
+// The review's line: the stroke chosen, who drew it and its verdict, or
+// the empty grid before the first; while the verdicts are awaited, that
+// they are.
+std::string review_line(const FullScreenGame& game, const Words& words) {
+  if (game.reviewed().empty()) return std::string(words.reviewing);
+  const int shown = game.shown_strokes();
+  if (shown == 0) return std::string(words.review_start);
+  const PlayedStroke played = game.match().stroke(shown - 1);
+  const StrokeVerdict verdict = game.reviewed()[static_cast<std::size_t>(shown - 1)].verdict;
+  return fill(words.review_stroke, {std::to_string(shown), std::to_string(game.match().stroke_count())}) + "   " +
+         fill(words.drew, {name_of(played.player, words), move_text(played.stroke)}) + "   " +
+         std::string(verdict_words(verdict, words));
+}
+
 std::string status_line(const FullScreenGame& game, const Look& look,
                         std::optional<std::chrono::nanoseconds> thinking) {
   const Words& words = *look.words;
+  if (game.reviewing()) return review_line(game, words);
   const Seats& seats = game.seats();
   const Match& match = game.match();
   std::string status;
@@ -105,6 +120,7 @@ std::string status_line(const FullScreenGame& game, const Look& look,
 }
 
 std::string message_line(const FullScreenGame& game, const Words& words) {
+  if (game.reviewing()) return std::string(words.review_keys);
   switch (game.question()) {
     case Question::new_game:
       return std::string(words.new_game_question);
@@ -148,7 +164,8 @@ std::string message_line(const FullScreenGame& game, const Words& words) {
 
 // "1 1 _ _": the numbers typed so far and a blank for each still to come.
 std::string typed_line(const FullScreenGame& game, const Words& words) {
-  if (game.typed().empty()) return {};
+  // Numbers typed before the review wait, unseen, until it is over.
+  if (game.typed().empty() || game.reviewing()) return {};
   std::string numbers;
   for (int i = 0; i < kTypedNumbers; ++i) {
     if (i > 0) numbers += ' ';
@@ -192,13 +209,16 @@ void draw_board(Screen& screen, const ScreenPoint& origin, const FullScreenGame&
     screen.write(row_number.row, row_number.column - kCoordinateGap, number);
     for (int x = 0; x < kGridSize; ++x) screen.at(offset(dot_point(x, i), origin)).glyph = glyphs.dot;
   }
-  for (int i = 0; i < match.stroke_count(); ++i) {
+  // In the review, the strokes up to the one chosen, which is the last.
+  const int shown = game.shown_strokes();
+  for (int i = 0; i < shown; ++i) {
     const PlayedStroke played = match.stroke(i);
-    const bool last = i + 1 == match.stroke_count();
+    const bool last = i + 1 == shown;
     paint_stroke(screen, origin, played.stroke, line_glyph(played.stroke, index_of(played.player), glyphs),
                  ink_of(played.player), last ? kBold : 0);
   }
-  if (const std::optional<Win>& win = match.win()) {
+  const std::optional<Win>& win = match.win();
+  if (win && shown == match.stroke_count()) {
     for (int i = 0; i < win->stroke_count; ++i) {
       const Move& stroke = win->strokes[static_cast<std::size_t>(i)];
       add_marks(screen, origin, stroke, kReverse);
@@ -207,7 +227,7 @@ void draw_board(Screen& screen, const ScreenPoint& origin, const FullScreenGame&
     }
     return;
   }
-  if (game.session().computer_to_move()) return;
+  if (game.reviewing() || game.session().computer_to_move()) return;
   const Move place = game.cursor().stroke();
   if (match.drawn_by(place)) {
     add_marks(screen, origin, place, kReverse);
@@ -217,8 +237,9 @@ void draw_board(Screen& screen, const ScreenPoint& origin, const FullScreenGame&
   }
 }
 
-// Whether the analysis's marks are on the board: a game still in progress.
-bool analysis_shown(const FullScreenGame& game) { return game.analysis() && !game.match().over(); }
+// Whether the analysis's marks are on the board: a game still in progress,
+// not under review.
+bool analysis_shown(const FullScreenGame& game) { return game.analysis() && !game.match().over() && !game.reviewing(); }
 
 // The mark and ink of a stroke's value.
 Cell value_cell(Value value, const Glyphs& glyphs) {
@@ -271,8 +292,15 @@ void draw_panel(Screen& screen, const ScreenPoint& origin, const FullScreenGame&
     ++row;
   }
   ++row;
-  for (const std::string_view line : {words.keys_move, words.keys_draw, words.keys_mouse, words.keys_type,
-                                      words.keys_undo_new, words.keys_rules_quit, words.keys_analysis}) {
+  if (game.reviewing()) {
+    // The review's own keys are on the message line, which has room for them.
+    screen.write(row++, column, decode_utf8(words.review), Ink::normal, kBold);
+    screen.write(row, column, decode_utf8(words.keys_rules_quit));
+    return;
+  }
+  for (const std::string_view line :
+       {words.keys_move, words.keys_draw, words.keys_mouse, words.keys_type, words.keys_undo_new, words.keys_rules_quit,
+        words.keys_analysis, words.keys_review}) {
     screen.write(row++, column, decode_utf8(line));
   }
   if (!analysis_shown(game)) return;

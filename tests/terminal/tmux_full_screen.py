@@ -24,7 +24,7 @@ NO_COLOR; Ctrl-S; Ctrl-\\ while the computer thinks; u and r for two people,
 against the computer and with the computer on both sides; --load and the
 game told after q and SIGTERM; n asking first; keys ignored in a window too
 small; the winner's words against the computer; a and the analysis's
-marks. Every way out is followed
+marks; v and the review of the game. Every way out is followed
 by a check that `stty -g` is unchanged and that the normal screen is back.
 
 Exit status: 0 passed, 1 failed, 77 skipped because tmux is missing (with
@@ -990,6 +990,116 @@ def analysis_marks(terminal, program):
     game.wait_exit(0, "q after the computer's win, the analysis on")
 
 
+REVIEW_KEYS = "\u2190 \u2192 step through the strokes; v or Esc ends the review"
+VERDICTS = "(kept the win|threw the win away|lost anyway|not known)"
+
+
+def bold_cells(game, stroke):
+    """True when every cell of `stroke` is bold: it is the last stroke shown."""
+    styled = game.styled_screen()
+    return all(styled[row][column][1]["bold"] for row, column in stroke_cells(stroke))
+
+
+def review_steps(terminal, program):
+    """v reviews the game: the arrows, h and l, Home and End step through its
+    strokes, the board shows the position after the stroke chosen, marked as
+    the last one, and the status line names the stroke, who drew it and its
+    verdict; no stroke is drawn meanwhile, and v or Esc goes back to the game
+    as it was. The verdicts checked are the rules' own: a player who leaves
+    0 1 1 1, which completes \u4e0b, to the other threw the win away, and
+    0 1 1 1 itself kept it. Without colour; against the computer, whose turn
+    waits for the review; in Japanese; and SIGTERM in the middle of it."""
+    game = Game(terminal, program, ["-i", "--lang=en", "--load=" + BELOW_BUT_ONE], env={"NO_COLOR": "1"})
+    strokes = dict(BELOW_BUT_ONE_STROKES)
+    game.wait_screen("the loaded game, Player 1 to move", "Player 1 to move", "", strokes)
+    game.type("3444")
+    strokes[(3, 4, 4, 4)] = 1
+    game.wait_screen("Player 1 leaves 0 1 1 1 to Player 2", "Player 2 to move", "Player 1 drew 3 4 4 4", strokes)
+    game.type("3343")
+    strokes[(3, 3, 4, 3)] = 2
+    game.wait_screen("and Player 2 leaves it back", "Player 1 to move", "Player 2 drew 3 3 4 3", strokes)
+    game.wait("the cursor on 3 3 4 3", lambda: reversed_cells(game, (3, 3, 4, 3)))
+    before = game.screen()
+    game.type("v")
+    game.wait_screen("v: the review runs", "Reviewing the game\u2026", REVIEW_KEYS, strokes)
+    order = list(strokes)  # the strokes in the order drawn
+    shown = lambda count: {stroke: strokes[stroke] for stroke in order[:count]}
+    game.wait_screen("the verdicts: the review opens on the last stroke",
+                     "Stroke 8 of 8   Player 2 drew 3 3 4 3   threw the win away", REVIEW_KEYS, strokes)
+    game.key("Left")
+    game.wait_screen("Left: the position after 3 4 4 4", "Stroke 7 of 8   Player 1 drew 3 4 4 4   threw the win away",
+                     REVIEW_KEYS, shown(7))
+    game.wait("3 4 4 4 is the last stroke, in bold", lambda: bold_cells(game, (3, 4, 4, 4)))
+    if reversed_cells(game, (3, 3, 4, 3)):
+        game.fail("the cursor shows in the review")
+    game.type("h")
+    verdict = re.compile(r"Stroke 6 of 8   Player 2 drew 1 1 1 2   %s" % VERDICTS)
+    game.wait("h: the position after 1 1 1 2, with a verdict in words",
+              lambda: verdict.fullmatch(game.screen()[STATUS_ROW].rstrip()) and game.board_rows() == board(shown(6)))
+    game.key("Home")
+    game.wait_screen("Home: the empty grid", "Before the first stroke", REVIEW_KEYS, {})
+    game.key("Left")
+    game.type("l")
+    verdict = re.compile(r"Stroke 1 of 8   Player 1 drew 0 2 1 2   %s" % VERDICTS)
+    game.wait("Left stays before the first stroke, l steps to the first",
+              lambda: verdict.fullmatch(game.screen()[STATUS_ROW].rstrip()) and game.board_rows() == board(shown(1)))
+    game.type("0111")
+    game.key("Space")
+    game.key("End")
+    game.key("Right")
+    game.wait_screen("End: the last stroke again, and nothing drawn", "Stroke 8 of 8   Player 2 drew 3 3 4 3   "
+                     "threw the win away", REVIEW_KEYS, strokes)
+    styled = game.styled_screen()
+    if any(attributes["fg"] is not None for line in styled for _, attributes in line):
+        game.fail("NO_COLOR: colour in the review")
+    print("ok: NO_COLOR: no colour in the review")
+    game.type("v")
+    game.wait("v: the game exactly as it was", lambda: game.screen() == before)
+    game.wait("the cursor on 3 3 4 3 again", lambda: reversed_cells(game, (3, 3, 4, 3)))
+    game.type("0111")
+    strokes[WINNING_STROKE] = 1
+    game.wait_screen("and it goes on: Player 1 takes the win", "Player 1 wins", "n: new game   q: quit", strokes)
+    game.type("v")
+    game.wait_screen("v after the win", "Stroke 9 of 9   Player 1 drew 0 1 1 1   kept the win", REVIEW_KEYS, strokes)
+    game.key("Escape")
+    game.wait_screen("Esc: the won game", "Player 1 wins", "n: new game   q: quit", strokes)
+    game.type("q")
+    game.wait_exit(0, "q after the review")
+
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30", "--load=1121"])
+    sign = re.compile(r"Player 2 is thinking .  (\d+\.\d) / 30\.0 s   Player 2 is the computer \(hard\)")
+    game.wait("the computer thinks two seconds", lambda: (lambda found: found and float(found.group(1)) >= 2.0)(
+        sign.fullmatch(game.status_now())))
+    game.type("v")
+    verdict = re.compile(r"Stroke 1 of 1   Player 1 drew 1 1 2 1   %s" % VERDICTS)
+    game.wait("v while the computer thinks: the review instead",
+              lambda: verdict.fullmatch(game.screen()[STATUS_ROW].rstrip()))
+    game.type("v")
+    game.wait("after the review, the computer thinks again from the start",
+              lambda: (lambda found: found and float(found.group(1)) < 2.0)(sign.fullmatch(game.status_now())))
+    game.wait_screen("its stroke not drawn meanwhile", None, None, {(1, 1, 2, 1): 1})
+    game.type("q")
+    game.wait_exit(0, "q while the computer thinks again")
+
+    game = Game(terminal, program, ["-i", "--lang=ja", "--load=" + BELOW_BUT_ONE + "-3444"])
+    strokes = dict(BELOW_BUT_ONE_STROKES)
+    strokes[(3, 4, 4, 4)] = 1
+    game.wait_screen("in Japanese: the loaded game", None, "", strokes)
+    game.type("v")
+    # 7手目(全7手), プレイヤー1が引いた線: 3 4 4 4, 勝ちを逃した
+    game.wait_screen("the review in Japanese",
+                     "7\u624b\u76ee(\u51687\u624b)   \u30d7\u30ec\u30a4\u30e4\u30fc1\u304c\u5f15\u3044\u305f"
+                     "\u7dda: 3 4 4 4   \u52dd\u3061\u3092\u9003\u3057\u305f", None, strokes)
+    game.key("Escape")
+    game.wait_screen("Esc: the game again", None, "", strokes)
+    game.type("v")
+    game.wait_screen("v again: the review runs", "\u5bfe\u5c40\u3092\u8abf\u3079\u3066\u3044\u307e\u3059\u2026")
+    os.kill(game.pid(), 15)
+    game.wait_exit(128 + 15, "SIGTERM in the review")
+    line = game_left_line(BELOW_BUT_ONE + "-3444", " --lang=ja")
+    game.wait("after SIGTERM, the game as it was", lambda: line in game.joined_lines())
+
+
 SCENARIOS = {
     "keys": game_by_keys,
     "refusals": refusals_undo_and_rules,
@@ -1011,6 +1121,7 @@ SCENARIOS = {
     "new": new_game_asks,
     "small": small_window_and_winners,
     "analysis": analysis_marks,
+    "review": review_steps,
 }
 
 

@@ -1,6 +1,6 @@
 // The full-screen game without a terminal: keys and clicks become calls of
 // the game (typed strokes, the cursor, undo and redo, the computer's
-// answers), and the rules' pages.
+// answers), the rules' pages and the review.
 #include "tui/full_screen_game.hpp"
 
 #include <gtest/gtest.h>
@@ -337,6 +337,134 @@ TEST(FullScreenGame, ALoadedGameGoesOnWhereItStood) {
     EXPECT_TRUE(cursor.x1 == last.x1 && cursor.y1 == last.y1 && cursor.x2 == last.x2 && cursor.y2 == last.y2)
         << "the cursor on the last stroke";
   }
+}
+
+// 下 upside down at the top left but its short stroke 0 1 1 1, two strokes
+// apart, and Player 1's 3 4 4 4, which leaves 0 1 1 1 to Player 2.
+constexpr const char* kWinThrownAway = "0212-4344-1222-3040-1011-1112-3444";
+
+// Verdicts for each stroke of `game`, as a review hands them back.
+std::vector<ReviewedStroke> verdicts_for(const FullScreenGame& game) {
+  std::vector<ReviewedStroke> strokes;
+  for (int index = 0; index < game.match().stroke_count(); ++index) {
+    strokes.push_back({game.match().stroke(index).stroke, Value::win, Value::loss, StrokeVerdict::threw_the_win_away});
+  }
+  return strokes;
+}
+
+bool same_stroke(const Move& a, const Move& b) { return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2; }
+
+TEST(FullScreenGame, TheReviewStepsThroughTheStrokesAndLeavesTheGameAsItWas) {
+  FullScreenGame game(kTwoPeople);
+  apply(game, of(Kind::review));
+  EXPECT_FALSE(game.reviewing()) << "no stroke, nothing to review";
+  game.load(game_of(kWinThrownAway));
+  type(game, "12");
+  const Move cursor = game.cursor().stroke();
+  const Event notice = game.notice();
+  apply(game, of(Kind::review));
+  ASSERT_TRUE(game.reviewing());
+  ASSERT_TRUE(game.review_request().has_value());
+  const std::uint64_t id = *game.review_request();
+  EXPECT_TRUE(game.reviewed().empty());
+  EXPECT_EQ(game.shown_strokes(), 7);
+  apply(game, {Kind::move_cursor, Direction::left});
+  EXPECT_EQ(game.shown_strokes(), 7) << "no steps before the verdicts";
+  game.review_done(id + 1, verdicts_for(game));
+  EXPECT_TRUE(game.reviewed().empty()) << "another review's verdicts are not these";
+  game.review_done(id, verdicts_for(game));
+  EXPECT_FALSE(game.review_request().has_value());
+  ASSERT_EQ(game.reviewed().size(), 7U);
+  EXPECT_EQ(game.shown_strokes(), 7) << "the review opens on the last stroke";
+
+  // Each key, and the stroke whose position is shown after it.
+  const struct {
+    const char* about;
+    Key key;
+    int shown;
+  } steps[] = {
+      {"left", Key{Key::Kind::left}, 6},
+      {"h", Key{Key::Kind::character, U'h'}, 5},
+      {"Home", Key{Key::Kind::home}, 0},
+      {"left before the first stroke", Key{Key::Kind::left}, 0},
+      {"right", Key{Key::Kind::right}, 1},
+      {"l", Key{Key::Kind::character, U'L'}, 2},
+      {"up does not step", Key{Key::Kind::up}, 2},
+      {"End", Key{Key::Kind::end}, 7},
+      {"right after the last stroke", Key{Key::Kind::right}, 7},
+      {"left again", Key{Key::Kind::left}, 6},
+  };
+  for (const auto& step : steps) {
+    apply(game, command_for(step.key, game.typing()));
+    EXPECT_EQ(game.shown_strokes(), step.shown) << step.about;
+  }
+  // Nothing draws, takes back or starts anew while the review is on.
+  for (const Command& command : {of(Kind::draw), digit(2), digit(1), of(Kind::undo), of(Kind::redo), of(Kind::new_game),
+                                 of(Kind::yes), click(3 + 4, 4 + 3), of(Kind::analysis)}) {
+    apply(game, command);
+  }
+  EXPECT_TRUE(game.reviewing());
+  EXPECT_EQ(game.shown_strokes(), 6);
+  EXPECT_EQ(write_game_text(game.match()), kWinThrownAway);
+  EXPECT_EQ(game.question(), Question::none);
+  EXPECT_FALSE(game.analysis());
+
+  apply(game, command_for(Key{Key::Kind::character, 0x1B}, game.typing()));
+  EXPECT_FALSE(game.reviewing()) << "Escape leaves the review";
+  EXPECT_EQ(game.shown_strokes(), 7);
+  EXPECT_TRUE(same_stroke(game.cursor().stroke(), cursor));
+  EXPECT_EQ(game.typed(), (std::vector<int>{1, 2})) << "the numbers typed before wait";
+  EXPECT_EQ(game.notice().kind, notice.kind);
+  EXPECT_TRUE(game.reviewed().empty());
+  type(game, "13");
+  EXPECT_EQ(game.match().last_stroke()->stroke, (Move{1, 2, 1, 3})) << "and the game goes on";
+
+  apply(game, of(Kind::review));
+  ASSERT_TRUE(game.review_request().has_value());
+  EXPECT_NE(*game.review_request(), id) << "a new review for the game as it is now";
+  apply(game, command_for(Key{Key::Kind::character, U'v'}, game.typing()));
+  EXPECT_FALSE(game.reviewing()) << "v leaves it too, before its verdicts";
+  EXPECT_FALSE(game.review_request().has_value());
+}
+
+TEST(FullScreenGame, AReviewWithoutItsVerdictsShowsEachStrokeNotKnown) {
+  FullScreenGame game(kTwoPeople);
+  game.load(game_of("1121-0010"));
+  apply(game, of(Kind::review));
+  game.review_done(*game.review_request(), {});
+  ASSERT_EQ(game.reviewed().size(), 2U);
+  EXPECT_EQ(game.reviewed()[0].verdict, StrokeVerdict::not_known);
+  EXPECT_EQ(game.reviewed()[1].stroke, (Move{0, 0, 1, 0}));
+  EXPECT_EQ(game.reviewed()[1].verdict, StrokeVerdict::not_known);
+}
+
+TEST(FullScreenGame, TheReviewWaitsForNoTurnAndHoldsTheComputersStroke) {
+  // While the computer is to move, and after the win.
+  FullScreenGame game(kComputerTwo);
+  game.load(game_of(kWinThrownAway));
+  ASSERT_TRUE(game.session().computer_to_move());
+  const std::uint64_t generation = game.session().computer_request()->generation;
+  apply(game, of(Kind::review));
+  ASSERT_TRUE(game.reviewing());
+  game.computer_drew(generation, {0, 1, 1, 1});
+  EXPECT_EQ(game.match().stroke_count(), 7) << "the computer's stroke waits for the review's end";
+  apply(game, of(Kind::review));
+  ASSERT_TRUE(game.session().computer_request().has_value()) << "and is asked for again";
+  answer_with(game, {0, 1, 1, 1});
+  ASSERT_TRUE(game.match().over());
+
+  apply(game, of(Kind::review));
+  game.review_done(*game.review_request(), verdicts_for(game));
+  EXPECT_EQ(game.shown_strokes(), 8);
+  apply(game, of(Kind::rules));
+  EXPECT_TRUE(game.showing_rules()) << "? shows the rules in the review";
+  apply(game, of(Kind::other));
+  EXPECT_FALSE(game.showing_rules());
+  EXPECT_TRUE(game.reviewing()) << "and goes back to it";
+  apply(game, command_for(Key{Key::Kind::home}, game.typing()));
+  EXPECT_EQ(game.shown_strokes(), 0);
+  apply(game, of(Kind::quit));
+  EXPECT_TRUE(game.quit()) << "q quits from the review";
 }
 
 }  // namespace

@@ -346,6 +346,84 @@ TEST(ScreenBuilder, EverythingFitsTheFrame) {
   }
 }
 
+// Whether any cell of the board's part of the screen is in reverse video:
+// the cursor, or a win's highlight.
+bool any_reversed(const Screen& screen) {
+  for (int r = kBoardTop; r < kBoardTop + kBoardRows; ++r) {
+    for (int c = 0; c < kPanelLeft; ++c) {
+      if ((screen.at(r, c).marks & kReverse) != 0) return true;
+    }
+  }
+  return false;
+}
+
+TEST(ScreenBuilder, TheReviewShowsTheChosenStrokesPositionAndVerdict) {
+  FullScreenGame game(Seats::two_people());
+  // Player 1's 3 4 4 4 leaves 0 1 1 1, which completes 下, to Player 2.
+  game.load(*read_game_text(std::string(kOneStrokeFromBelow) + "-3444").match);
+  game.apply({Command::Kind::analysis}, ScreenPoint{0, 0}, 1);
+  game.apply({Command::Kind::review}, ScreenPoint{0, 0}, 1);
+  const ProvedValues values{game.match().drawn(), segment_bit(horizontal_segment(0, 1)), 0};
+  const Screen waiting = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt, values);
+  EXPECT_EQ(row(waiting, kStatusRow), "Reviewing the game\xE2\x80\xA6");
+  EXPECT_EQ(row(waiting, kMessageRow), "\xE2\x86\x90 \xE2\x86\x92 step through the strokes; v or Esc ends the review");
+  EXPECT_FALSE(any_reversed(waiting)) << "no cursor: nothing is drawn in the review";
+  EXPECT_EQ(middle_of(waiting, Move{0, 1, 1, 1}).glyph, U' ') << "no analysis marks in the review";
+  std::vector<ReviewedStroke> strokes;
+  for (int index = 0; index < game.match().stroke_count(); ++index)
+    strokes.push_back({game.match().stroke(index).stroke});
+  strokes[6].verdict = StrokeVerdict::threw_the_win_away;
+  game.review_done(*game.review_request(), strokes);
+
+  const Screen last = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt, values);
+  EXPECT_EQ(row(last, kStatusRow), "Stroke 7 of 7   Player 1 drew 3 4 4 4   threw the win away");
+  EXPECT_EQ(board_row(last, kBoardTop + 4 * kUnitRows), " 4  *       *       *       *=======*");
+  EXPECT_EQ(middle_of(last, Move{3, 4, 4, 4}).marks, kBold) << "the stroke chosen is the last one";
+  EXPECT_EQ(row(last, kTypedRow), "");
+  std::vector<std::string> panel;
+  for (int r = kPanelTop; r < kTypedRow; ++r)
+    panel.push_back(row(last, r).substr(std::min<std::size_t>(row(last, r).size(), kPanelLeft)));
+  EXPECT_NE(std::find(panel.begin(), panel.end(), "Review"), panel.end());
+  EXPECT_EQ(std::find(panel.begin(), panel.end(), "a: analysis on or off"), panel.end())
+      << "the game's keys do not act in the review";
+
+  game.apply({Command::Kind::move_cursor, Direction::left}, ScreenPoint{0, 0}, 1);
+  const Screen before = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt, values);
+  EXPECT_EQ(row(before, kStatusRow), "Stroke 6 of 7   Player 2 drew 1 1 1 2   not known");
+  EXPECT_EQ(board_row(before, kBoardTop + 4 * kUnitRows), " 4  *       *       *       *       *")
+      << "3 4 4 4 not yet drawn";
+  EXPECT_EQ(middle_of(before, Move{1, 1, 1, 2}).marks, kBold);
+  EXPECT_EQ(middle_of(before, Move{1, 1, 1, 2}).ink, Ink::player_two);
+
+  game.apply({Command::Kind::to_start}, ScreenPoint{0, 0}, 1);
+  const Screen start = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt, values);
+  EXPECT_EQ(row(start, kStatusRow), "Before the first stroke");
+  for (int y = 0; y < kGridSize; ++y) {
+    EXPECT_EQ(board_row(start, kBoardTop + y * kUnitRows),
+              " " + std::to_string(y) + "  *       *       *       *       *");
+  }
+
+  // Every line of the review fits the smallest window, in both languages.
+  for (const Look* look : {&kEnglishAscii, &kJapaneseLines}) {
+    for (const Command::Kind key : {Command::Kind::to_end, Command::Kind::to_start}) {
+      game.apply({key}, ScreenPoint{0, 0}, 1);
+      const Screen frame = build_screen(game, *look, kFrameRows, kFrameColumns, std::nullopt);
+      const Screen wide = build_screen(game, *look, kFrameRows, kFrameColumns + 40, std::nullopt);
+      for (int r = 0; r < kFrameRows; ++r) {
+        const std::u32string wider = wide.row_text(r);
+        EXPECT_EQ(encode_utf8(frame.row_text(r)), encode_utf8(wider.substr(wider.empty() ? 0 : 20))) << "row " << r;
+      }
+    }
+  }
+
+  game.apply({Command::Kind::review}, ScreenPoint{0, 0}, 1);
+  const Screen back = build_screen(game, kEnglishAscii, kFrameRows, kFrameColumns, std::nullopt, values);
+  EXPECT_EQ(row(back, kStatusRow), "Player 2 to move");
+  EXPECT_EQ(row(back, kMessageRow), "");
+  EXPECT_EQ(middle_of(back, Move{0, 1, 1, 1}).glyph, U'+') << "the analysis's marks are back";
+  EXPECT_TRUE(any_reversed(back)) << "and the cursor";
+}
+
 // Where `first` stands in `lines`, as the first of the lines `figure`; or -1.
 int find_figure(const std::vector<std::u32string>& lines, const std::vector<std::string>& figure) {
   for (std::size_t at = 0; at + figure.size() <= lines.size(); ++at) {
