@@ -5,7 +5,8 @@
 //   never comes), taken from the module's one table of words;
 // - main.js: the page's modules (copied to sources/ by the build) bundled
 //   into one minified module by esbuild, so that a first visit makes one
-//   small request for them;
+//   small request for them; and computer.js, the computer's side, which
+//   main.js loads when the computer is first needed;
 // - service_worker.js: page/service_worker.js with its cache named by the
 //   project's version and a hash of every file it caches, so that a new
 //   build's worker replaces the old one's cache.
@@ -29,11 +30,16 @@ if (!lists.includes('--') || served.length === 0) throw new Error('no list of th
 // index.html (its data-text attributes) and those of its loading state.
 const kBootKeys = ['loading', 'pageFailed', 'reload'];
 
-const page = readFileSync(join(directory, 'index.html'), 'utf8');
+// index.html without its indentation, which the browser would collapse anyway.
+const page = readFileSync(join(directory, 'index.html'), 'utf8').replace(/\n\s*/g, '\n');
+writeFileSync(join(directory, 'index.html'), page);
 const labels = [...page.matchAll(/data-text="([A-Za-z]+)"/g)].map((match) => match[1]);
 const keys = [...new Set([...kBootKeys, ...labels])].sort();
 
-const module = await createRequire(import.meta.url)(join(directory, 'kanji_duel.js'))();
+// The page's module is built for the browser: here it is handed its bytes.
+const module = await createRequire(import.meta.url)(join(directory, 'kanji_duel.js'))({
+  wasmBinary: readFileSync(join(directory, 'kanji_duel.wasm')),
+});
 const words = {};
 for (const [language, number] of [
   ['ja', 0],
@@ -59,14 +65,24 @@ writeFileSync(
     `export const bootWords = ${JSON.stringify(words)};\n`,
 );
 
-buildSync({
+// The computer's side, which main.js imports when first needed, stays a file
+// of its own, computer.js; nothing else may come out.
+const bundled = buildSync({
   entryPoints: [join(directory, 'sources', 'main.js')],
-  outfile: join(directory, 'main.js'),
+  outdir: directory,
+  entryNames: '[name]',
+  chunkNames: '[name]',
   bundle: true,
+  splitting: true,
   format: 'esm',
   minify: true,
+  metafile: true,
   logLevel: 'warning',
 });
+const outputs = Object.keys(bundled.metafile.outputs)
+  .map((path) => path.split('/').pop())
+  .sort();
+if (outputs.join(' ') !== 'computer.js main.js') throw new Error(`the bundle wrote ${outputs.join(', ')}`);
 
 const hash = createHash('sha256');
 for (const file of [...served].sort()) {

@@ -6,8 +6,8 @@
 
 import { Board } from './board.js';
 import { bootWords } from './boot_words.js';
-import { ComputerPlayer, GameReviewer, StrokeAnalyst } from './computer.js';
 import { Controller } from './controller.js';
+import { lazyComputer } from './lazy_computer.js';
 import { pageAddress } from './link.js';
 import { loadGame, strokeName } from './module.js';
 import { renderRules } from './rules_panel.js';
@@ -35,9 +35,7 @@ function showLabels(words, language) {
 async function main(language) {
   const game = await loadGame();
   let controller = null;
-  const computer = new ComputerPlayer();
-  const analyst = new StrokeAnalyst(computer);
-  const reviewer = new GameReviewer(computer);
+  const { computer, analyst, reviewer } = lazyComputer();
   let board = null;
   // The review's entries as the list shows them, and in which language, so
   // that the list is built again only when they change.

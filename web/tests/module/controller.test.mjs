@@ -2,6 +2,7 @@
 // handed to the module's session, the computer's turns run on a stand-in
 // that answers when the test says, and what the screen is told to show.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { before, describe, test } from 'node:test';
 
@@ -13,7 +14,10 @@ const kModule =
 
 let module;
 before(async () => {
-  module = await createRequire(import.meta.url)(kModule)();
+  // Built for the browser, the page's module is handed its bytes here.
+  module = await createRequire(import.meta.url)(kModule)({
+    wasmBinary: readFileSync(kModule.replace(/\.js$/, '.wasm')),
+  });
 });
 
 // A computer that keeps each request until the test answers it, or fails

@@ -2,6 +2,7 @@
 // the words and settings, the rules' texts and shapes, and the computer, as
 // the page and its worker call them.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { before, describe, test } from 'node:test';
 
@@ -42,7 +43,8 @@ const start = (level, think, seed) => withText(seed, (pointer) => c._kd_computer
 const choose = (value) => withText(value, (pointer) => c._kd_computer_choose(pointer), c);
 before(async () => {
   const require = createRequire(import.meta.url);
-  m = await require(kModule)();
+  // Built for the browser, the page's module is handed its bytes here.
+  m = await require(kModule)({ wasmBinary: readFileSync(kModule.replace(/\.js$/, '.wasm')) });
   c = await require(kComputerModule)();
 });
 
