@@ -11,6 +11,7 @@ import {
   browserForTheseTests,
   message,
   openPage,
+  openSettings,
   place,
   status,
 } from './browser.mjs';
@@ -106,6 +107,31 @@ describe('a whole game by clicks', () => {
     await place(page, '1 1 2 1').click({ force: true });
     assert.equal(await status(page).textContent(), 'Player 2 to move');
     assert.equal(await message(page).textContent(), 'Already drawn: 1 1 2 1');
+  });
+});
+
+describe("the computer's files", () => {
+  test('a game between two people fetches none of them; choosing the computer fetches them, and it answers', async () => {
+    const fetched = [];
+    const { page } = await openPage(browser, {
+      routes: async (opened) => opened.on('request', (request) => fetched.push(new URL(request.url()).pathname)),
+    });
+    await clickStrokes(page, ['0 0 1 0', '4 3 4 4']);
+    assert.equal(await status(page).textContent(), 'Player 1 to move');
+    const computerFiles = (paths) => paths.filter((path) => /computer/.test(path));
+    assert.deepEqual(computerFiles(fetched), []);
+    await openSettings(page);
+    await page.getByRole('combobox', { name: 'Players' }).selectOption('computer2');
+    await place(page, '2 2 3 2').click();
+    await page.waitForFunction(() => /Your turn/.test(document.querySelector('[role=status]').textContent));
+    for (const file of [
+      '/computer.js',
+      '/computer_worker.js',
+      '/kanji_duel_computer.js',
+      '/kanji_duel_computer.wasm',
+    ]) {
+      assert.ok(fetched.includes(file), `${file} fetched once the computer plays`);
+    }
   });
 });
 
