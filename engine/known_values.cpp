@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/bits.hpp"
+#include "engine/move_order.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
 
@@ -245,6 +246,16 @@ std::optional<Value> KnownValues::value(std::uint64_t drawn) const {
     if (child == Value::loss) return Value::win;
   }
   return Value::loss;
+}
+
+std::optional<int> KnownValues::winning_stroke(std::uint64_t drawn) const {
+  if (count_bits(drawn) >= deepest() || !is_safe(drawn)) return std::nullopt;
+  const StrokeOrder order = order_strokes(safe_replies(drawn));
+  for (int i = 0; i < order.count; ++i) {
+    const int segment = order.strokes[static_cast<std::size_t>(i)].segment;
+    if (value(drawn | segment_bit(segment)) == Value::loss) return segment;
+  }
+  return std::nullopt;
 }
 
 const KnownValues& builtin_known_values() {

@@ -117,6 +117,10 @@ class KnownValues {
   // kanji, else (a safe set) from the list of its size, or from the size
   // above when that one is listed; nothing for other sizes.
   std::optional<Value> value(std::uint64_t drawn) const;
+  // A safe stroke of the safe set `drawn` after which the table holds the
+  // opponent lost, the first in the order of order_strokes; nothing when
+  // the table does not decide the strokes or none of them wins.
+  std::optional<int> winning_stroke(std::uint64_t drawn) const;
   // Whether the safe set `drawn`, of a listed size, is listed lost.
   bool listed_lost(std::uint64_t drawn) const;
 
