@@ -46,20 +46,28 @@ class BitWriter {
   unsigned used_ = 0;
 };
 
+// Bits read lowest first, up to 56 at a time.
 class BitReader {
  public:
-  BitReader(const unsigned char* bytes, std::size_t count) : bytes_(bytes), bits_(count * 8) {}
-  // False past the end.
-  bool bit(bool& one) {
-    if (at_ == bits_) return false;
-    one = (bytes_[at_ / 8] >> (at_ % 8) & 1U) != 0;
-    ++at_;
-    return true;
+  static constexpr std::size_t kMostPeeked = 56;
+
+  BitReader(const unsigned char* bytes, std::size_t count) : bytes_(bytes), count_(count), bits_(count * 8) {}
+  // The next min(kMostPeeked, left()) bits, in the low bits; the rest zero.
+  std::uint64_t peek() const {
+    const std::size_t first = at_ / 8;
+    const std::size_t last = std::min(count_, first + 8);
+    std::uint64_t word = 0;
+    for (std::size_t i = last; i-- > first;) word = word << 8 | bytes_[i];
+    word >>= at_ % 8;
+    const std::size_t valid = std::min(kMostPeeked, left());
+    return word & ((std::uint64_t{1} << valid) - 1);
   }
+  void skip(std::size_t bits) { at_ += bits; }
   std::size_t left() const { return bits_ - at_; }
 
  private:
   const unsigned char* bytes_;
+  std::size_t count_;
   std::size_t bits_;
   std::size_t at_ = 0;
 };
@@ -96,27 +104,33 @@ const char* rice_decode(const unsigned char* bytes, std::size_t count, int param
   BitReader in(bytes, count);
   std::int64_t before = -1;
   for (std::uint64_t i = 0; i < ranks; ++i) {
+    // The unary part: ones up to the first zero.
     std::uint64_t gap = 0;
-    bool one = true;
     for (;;) {
-      if (!in.bit(one)) return "a list cut short";
-      if (!one) break;
-      gap += std::uint64_t{1} << parameter;
+      const std::size_t valid = std::min(BitReader::kMostPeeked, in.left());
+      if (valid == 0) return "a list cut short";
+      const std::uint64_t zeros = ~in.peek() & ((std::uint64_t{1} << valid) - 1);
+      if (zeros == 0) {
+        gap += std::uint64_t{valid} << parameter;
+        in.skip(valid);
+      } else {
+        const auto ones = static_cast<std::size_t>(lowest_bit(zeros));
+        gap += std::uint64_t{ones} << parameter;
+        in.skip(ones + 1);
+        break;
+      }
       if (gap >= limit) return "a rank past the sets of its size";
     }
-    for (int b = 0; b < parameter; ++b) {
-      if (!in.bit(one)) return "a list cut short";
-      if (one) gap |= std::uint64_t{1} << b;
-    }
+    if (in.left() < static_cast<std::size_t>(parameter)) return "a list cut short";
+    gap |= in.peek() & ((std::uint64_t{1} << parameter) - 1);
+    in.skip(static_cast<std::size_t>(parameter));
     const std::uint64_t rank = static_cast<std::uint64_t>(before + 1) + gap;
     if (rank >= limit) return "a rank past the sets of its size";
     out.push_back(static_cast<std::uint32_t>(rank));
     before = static_cast<std::int64_t>(rank);
   }
   if (in.left() >= 8) return "bytes after the last rank";
-  for (bool one = false; in.bit(one);) {
-    if (one) return "bits set after the last rank";
-  }
+  if (in.peek() != 0) return "bits set after the last rank";
   return nullptr;
 }
 
@@ -149,6 +163,20 @@ std::string write_known_values(const std::vector<LostSets>& lists) {
   for (const std::string& code : codes) out += code;
   store(out, known_values_checksum(out), kKnownValuesChecksumBytes);
   return out;
+}
+
+KnownValues::KnownValues(std::string_view bytes) : bytes_(bytes) {
+  // The last record's size, read without the checks that decode() makes;
+  // a file too short for it leaves every size to decode().
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes_.data());
+  if (bytes_.size() < kKnownValuesHeaderBytes) return;
+  const std::uint64_t sizes = load(data + 12, 4);
+  if (sizes == 0) {
+    header_deepest_ = -1;
+  } else if (sizes <= kLargestListedSize + 1 &&
+             bytes_.size() >= kKnownValuesHeaderBytes + sizes * kKnownValuesRecordBytes) {
+    header_deepest_ = std::min<int>(kLargestListedSize, data[kKnownValuesHeaderBytes + (sizes - 1) * kKnownValuesRecordBytes]);
+  }
 }
 
 void KnownValues::decode() const {
@@ -233,6 +261,7 @@ bool KnownValues::listed_lost(std::uint64_t drawn) const {
 }
 
 std::optional<Value> KnownValues::value(std::uint64_t drawn) const {
+  if (count_bits(drawn) > header_deepest_) return std::nullopt;  // no need to decode
   decode();
   if (lists_.empty()) return std::nullopt;
   if ((winning_strokes(drawn) & ~drawn & kAllSegments) != 0) return Value::win;
@@ -249,7 +278,7 @@ std::optional<Value> KnownValues::value(std::uint64_t drawn) const {
 }
 
 std::optional<int> KnownValues::winning_stroke(std::uint64_t drawn) const {
-  if (count_bits(drawn) >= deepest() || !is_safe(drawn)) return std::nullopt;
+  if (count_bits(drawn) >= header_deepest_ || count_bits(drawn) >= deepest() || !is_safe(drawn)) return std::nullopt;
   const StrokeOrder order = order_strokes(safe_replies(drawn));
   for (int i = 0; i < order.count; ++i) {
     const int segment = order.strokes[static_cast<std::size_t>(i)].segment;

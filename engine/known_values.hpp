@@ -104,18 +104,19 @@ struct LostSets {
 std::string write_known_values(const std::vector<LostSets>& lists);
 
 // The values in `bytes`, which must outlive the object, decoded and checked
-// at the first question (on any thread, once); a damaged file then gives
-// no values and error() says what is wrong.
+// at the first question that needs them (on any thread, once); a damaged
+// file then gives no values and error() says what is wrong. A question
+// about a set larger than the file's largest size needs no decoding.
 class KnownValues {
  public:
-  explicit KnownValues(std::string_view bytes) : bytes_(bytes) {}
+  explicit KnownValues(std::string_view bytes);
   KnownValues(const KnownValues&) = delete;
   KnownValues& operator=(const KnownValues&) = delete;
 
   // The value for the player to move of `drawn`, a set without a completed
-  // kanji, when the table decides it: win when some stroke completes a
-  // kanji, else (a safe set) from the list of its size, or from the size
-  // above when that one is listed; nothing for other sizes.
+  // kanji of at most deepest() strokes: win when some stroke completes a
+  // kanji, else (a safe set) from the list of its size, or from the sizes
+  // above it; nothing for larger sets.
   std::optional<Value> value(std::uint64_t drawn) const;
   // A safe stroke of the safe set `drawn` after which the table holds the
   // opponent lost, the first in the order of order_strokes; nothing when
@@ -136,6 +137,7 @@ class KnownValues {
   const LostSets* list_of(int size) const;
 
   std::string_view bytes_;
+  int header_deepest_ = kLargestListedSize;  // the largest size the records name
   mutable std::once_flag decoded_;
   mutable std::vector<LostSets> lists_;
   mutable std::string error_;
