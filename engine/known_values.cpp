@@ -46,30 +46,37 @@ class BitWriter {
   unsigned used_ = 0;
 };
 
-// Bits read lowest first, up to 56 at a time.
+// Bits read lowest first, up to 56 at a time, from a word refilled a byte
+// at a time.
 class BitReader {
  public:
   static constexpr std::size_t kMostPeeked = 56;
 
-  BitReader(const unsigned char* bytes, std::size_t count) : bytes_(bytes), count_(count), bits_(count * 8) {}
-  // The next min(kMostPeeked, left()) bits, in the low bits; the rest zero.
-  std::uint64_t peek() const {
-    const std::size_t first = at_ / 8;
-    const std::size_t last = std::min(count_, first + 8);
-    std::uint64_t word = 0;
-    for (std::size_t i = last; i-- > first;) word = word << 8 | bytes_[i];
-    word >>= at_ % 8;
-    const std::size_t valid = std::min(kMostPeeked, left());
-    return word & ((std::uint64_t{1} << valid) - 1);
+  BitReader(const unsigned char* bytes, std::size_t count) : bytes_(bytes), count_(count) { refill(); }
+  // The next buffered() bits, in the low bits; the rest zero.
+  std::uint64_t peek() const { return buffer_; }
+  // At least min(kMostPeeked - 7, left()).
+  std::size_t buffered() const { return buffered_; }
+  void skip(std::size_t bits) {
+    buffer_ >>= bits;
+    buffered_ -= bits;
+    refill();
   }
-  void skip(std::size_t bits) { at_ += bits; }
-  std::size_t left() const { return bits_ - at_; }
+  std::size_t left() const { return buffered_ + (count_ - next_) * 8; }
 
  private:
+  void refill() {
+    while (buffered_ <= kMostPeeked - 8 && next_ < count_) {
+      buffer_ |= std::uint64_t{bytes_[next_++]} << buffered_;
+      buffered_ += 8;
+    }
+  }
+
   const unsigned char* bytes_;
   std::size_t count_;
-  std::size_t bits_;
-  std::size_t at_ = 0;
+  std::size_t next_ = 0;
+  std::uint64_t buffer_ = 0;
+  std::size_t buffered_ = 0;
 };
 
 std::uint64_t rice_bits(const std::vector<std::uint32_t>& ranks, int parameter) {
@@ -107,7 +114,7 @@ const char* rice_decode(const unsigned char* bytes, std::size_t count, int param
     // The unary part: ones up to the first zero.
     std::uint64_t gap = 0;
     for (;;) {
-      const std::size_t valid = std::min(BitReader::kMostPeeked, in.left());
+      const std::size_t valid = in.buffered();
       if (valid == 0) return "a list cut short";
       const std::uint64_t zeros = ~in.peek() & ((std::uint64_t{1} << valid) - 1);
       if (zeros == 0) {
