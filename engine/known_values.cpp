@@ -294,9 +294,12 @@ std::optional<int> KnownValues::winning_stroke(std::uint64_t drawn) const {
   return std::nullopt;
 }
 
+std::string_view builtin_known_values_bytes() {
+  return {reinterpret_cast<const char*>(kanji_builtin_known_values), kanji_builtin_known_values_bytes};
+}
+
 const KnownValues& builtin_known_values() {
-  static const KnownValues values(
-      {reinterpret_cast<const char*>(kanji_builtin_known_values), kanji_builtin_known_values_bytes});
+  static const KnownValues values(builtin_known_values_bytes());
   return values;
 }
 

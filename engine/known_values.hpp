@@ -150,5 +150,7 @@ std::uint64_t known_values_checksum(std::string_view bytes);
 // up to 8 strokes), decoded at their first question; none in a build that
 // carries no file (the page's, whose worker fetches its own).
 const KnownValues& builtin_known_values();
+// The bytes of that file (none in such a build).
+std::string_view builtin_known_values_bytes();
 
 }  // namespace kanji
