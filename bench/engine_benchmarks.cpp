@@ -1,7 +1,8 @@
 // Figures of the computer player: time per hard move, proof horizon, every stroke's value, heuristic quality, strength,
 // one long game.
 //
-// usage: engine_benchmarks moves|horizon|values|heuristic|strength|game|book|known [--quick] [--think SECONDS] [--games N]
+// usage: engine_benchmarks moves|horizon|values|heuristic|strength|game|book|known [--quick] [--think SECONDS] [--games
+// N]
 // [--threads N]
 //
 // Every position comes from random safe play with a fixed seed, drawn from a
@@ -489,10 +490,10 @@ int run_known(const Options& options) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(
-        stderr,
-        "usage: %s moves|horizon|values|heuristic|strength|game|book|known [--quick] [--think S] [--games N] [--threads N]\n",
-        argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s moves|horizon|values|heuristic|strength|game|book|known [--quick] [--think S] [--games N] "
+                 "[--threads N]\n",
+                 argv[0]);
     return 2;
   }
   Options options;

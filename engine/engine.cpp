@@ -68,8 +68,8 @@ EngineChoice Engine::choose_hard(std::uint64_t drawn, Clock::time_point start, c
   SolveStats stats;
   // One stroke of the book after one of its positions Player 2 is lost, and
   // so is a player in a position the table holds lost: no search needed.
-  const bool known_lost = (book_ != nullptr && book_->proves_lost(drawn)) ||
-                            (known_ != nullptr && known_->value(drawn) == Value::loss);
+  const bool known_lost =
+      (book_ != nullptr && book_->proves_lost(drawn)) || (known_ != nullptr && known_->value(drawn) == Value::loss);
   const int threads = budget.nodes == 0 ? budget.threads : 1;
   const RootSearch root =
       known_lost ? RootSearch{-1, 0, true} : search_root(drawn, table_, solver_limits, stats, threads);

@@ -182,7 +182,8 @@ KnownValues::KnownValues(std::string_view bytes) : bytes_(bytes) {
     header_deepest_ = -1;
   } else if (sizes <= kLargestListedSize + 1 &&
              bytes_.size() >= kKnownValuesHeaderBytes + sizes * kKnownValuesRecordBytes) {
-    header_deepest_ = std::min<int>(kLargestListedSize, data[kKnownValuesHeaderBytes + (sizes - 1) * kKnownValuesRecordBytes]);
+    header_deepest_ =
+        std::min<int>(kLargestListedSize, data[kKnownValuesHeaderBytes + (sizes - 1) * kKnownValuesRecordBytes]);
   }
 }
 
@@ -195,15 +196,15 @@ void KnownValues::decode() const {
     if (std::memcmp(data, kMagic.data(), kMagic.size()) != 0) return refuse("not a table of values");
     const std::uint64_t version = load(data + 8, 4);
     if (version != kKnownValuesVersion) {
-      return refuse("table version " + std::to_string(version) + ", expected " +
-                    std::to_string(kKnownValuesVersion));
+      return refuse("table version " + std::to_string(version) + ", expected " + std::to_string(kKnownValuesVersion));
     }
     const std::uint64_t sizes = load(data + 12, 4);
     if (sizes > kLargestListedSize + 1) return refuse("more sizes than a table can list");
     const std::size_t records_end = kKnownValuesHeaderBytes + static_cast<std::size_t>(sizes) * kKnownValuesRecordBytes;
     if (bytes_.size() < records_end + kKnownValuesChecksumBytes) return refuse("too short for its records");
     std::uint64_t expected = records_end + kKnownValuesChecksumBytes;
-    for (std::size_t i = 0; i < sizes; ++i) expected += load(data + kKnownValuesHeaderBytes + i * kKnownValuesRecordBytes + 8, 4);
+    for (std::size_t i = 0; i < sizes; ++i)
+      expected += load(data + kKnownValuesHeaderBytes + i * kKnownValuesRecordBytes + 8, 4);
     if (bytes_.size() != expected) {
       return refuse("the table should take " + std::to_string(expected) + " bytes, not " +
                     std::to_string(bytes_.size()));

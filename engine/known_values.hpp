@@ -55,7 +55,8 @@ inline constexpr std::array<std::array<std::uint64_t, kLargestListedSize + 2>, k
   std::array<std::array<std::uint64_t, kLargestListedSize + 2>, kSegmentCount + 1> table{};
   for (std::size_t n = 0; n <= kSegmentCount; ++n) {
     table[n][0] = 1;
-    for (std::size_t k = 1; k <= kLargestListedSize + 1 && k <= n; ++k) table[n][k] = table[n - 1][k - 1] + table[n - 1][k];
+    for (std::size_t k = 1; k <= kLargestListedSize + 1 && k <= n; ++k)
+      table[n][k] = table[n - 1][k - 1] + table[n - 1][k];
   }
   return table;
 }();

@@ -146,7 +146,8 @@ std::optional<Value> StrokeAnalyser::free_value(int segment, std::uint64_t after
     if (book_->lookup(after)) return Value::loss;
   }
   if (known_ != nullptr) {
-    if (const std::optional<Value> theirs = known_->value(after)) return *theirs == Value::loss ? Value::win : Value::loss;
+    if (const std::optional<Value> theirs = known_->value(after))
+      return *theirs == Value::loss ? Value::win : Value::loss;
   }
   return std::nullopt;
 }

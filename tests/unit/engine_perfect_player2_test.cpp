@@ -64,8 +64,8 @@ bool player2_wins(int error_at, std::uint64_t seed) {
     const std::uint64_t undrawn = kAllSegments & ~drawn;
     int segment = 0;
     if (stroke % 2 == 1) {
-      const EngineChoice choice = hard.choose(drawn, Level::hard, ThinkBudget{std::chrono::milliseconds(0), kPlayer2Nodes},
-                                              random);
+      const EngineChoice choice =
+          hard.choose(drawn, Level::hard, ThinkBudget{std::chrono::milliseconds(0), kPlayer2Nodes}, random);
       segment = segment_of(choice.stroke);
     } else if (stroke < error_at) {
       const std::uint64_t winning = player1_strokes(drawn, table, kPlayer1Nodes).winning;

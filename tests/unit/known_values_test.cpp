@@ -1,4 +1,5 @@
-// The table of known values: its coding, a damaged file refused, and the built-in values against the rules and the solver.
+// The table of known values: its coding, a damaged file refused, and the built-in values against the rules and the
+// solver.
 #include "engine/known_values.hpp"
 
 #include <gtest/gtest.h>
@@ -182,7 +183,8 @@ TEST(KnownValues, TheEmptyGridAndTheFirstStrokes) {
   std::uint64_t covered = 0;
   for (const auto* list : {&player1_wins, &player1_loses}) {
     for (const std::array<int, 4>& s : *list) {
-      for (int turns = 0; turns < kTurns; ++turns) covered |= segment_bit(turn_segment(segment_from(s[0], s[1], s[2], s[3]), turns));
+      for (int turns = 0; turns < kTurns; ++turns)
+        covered |= segment_bit(turn_segment(segment_from(s[0], s[1], s[2], s[3]), turns));
     }
   }
   EXPECT_EQ(covered, kAllSegments);

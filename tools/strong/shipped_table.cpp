@@ -93,8 +93,8 @@ BookCheckReport check_book_against_table(const SafeSetIndex& index, const std::s
   for (std::size_t i = 0; i < book.size(); ++i) {
     const BookEntry entry = book.entry(i);
     ++report.entries;
-    const std::string where = "entry " + std::to_string(i + 1) + " (" + hex(entry.key) + ", stroke " +
-                              std::to_string(entry.segment) + ")";
+    const std::string where =
+        "entry " + std::to_string(i + 1) + " (" + hex(entry.key) + ", stroke " + std::to_string(entry.segment) + ")";
     if (!stroke_wins(levels, entry.key, entry.segment)) {
       report.error = where + ": the stroke leaves Player 2 a won set";
       return report;

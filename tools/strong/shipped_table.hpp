@@ -12,9 +12,9 @@ namespace kanji::strong {
 
 struct ShippedSize {
   int size = 0;
-  std::uint64_t lost_sets = 0;      // all of them, every turn
-  std::uint64_t listed = 0;         // the smallest turns, listed
-  std::uint64_t coded_bytes = 0;    // of its coded list
+  std::uint64_t lost_sets = 0;    // all of them, every turn
+  std::uint64_t listed = 0;       // the smallest turns, listed
+  std::uint64_t coded_bytes = 0;  // of its coded list
 };
 
 struct ShipReport {

@@ -49,7 +49,8 @@ double cpu_seconds_since(std::clock_t start) {
 
 [[noreturn]] void usage(const std::string& problem) {
   std::fprintf(stderr, "kanji_duel_strong_solver: %s\n", problem.c_str());
-  std::fprintf(stderr, "usage: kanji_duel_strong_solver count | bench [options] | pass --dir DIR [options] |\n"
+  std::fprintf(stderr,
+               "usage: kanji_duel_strong_solver count | bench [options] | pass --dir DIR [options] |\n"
                "       ship --dir DIR --sizes K,K,... --out FILE | check-book --dir DIR\n");
   std::exit(2);
 }

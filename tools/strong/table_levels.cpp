@@ -14,8 +14,15 @@ bool read_level(const std::string& dir, const SizeLayout& layout, ValueBits& val
   const std::uint64_t chunks = (layout.count() + kChunkSets - 1) / kChunkSets;
   for (std::uint64_t chunk = 0; chunk < chunks; ++chunk) {
     const std::uint64_t begin = chunk * kChunkSets;
-    ChunkHeader header{kChunkMagic, static_cast<std::uint64_t>(layout.size()), chunk, begin,
-                       std::min(layout.count(), begin + kChunkSets), 0, 0, 0, 0};
+    ChunkHeader header{kChunkMagic,
+                       static_cast<std::uint64_t>(layout.size()),
+                       chunk,
+                       begin,
+                       std::min(layout.count(), begin + kChunkSets),
+                       0,
+                       0,
+                       0,
+                       0};
     if (!read_chunk(dir, header, values.data() + begin / 64, error)) {
       if (error.empty()) error = chunk_path(dir, layout.size(), chunk) + " is missing";
       return false;
