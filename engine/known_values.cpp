@@ -175,7 +175,9 @@ std::string write_known_values(const std::vector<LostSets>& lists) {
 KnownValues::KnownValues(std::string_view bytes) : bytes_(bytes) {
   // The last record's size, read without the checks that decode() makes;
   // a file too short for it leaves every size to decode().
+  // No bytes at all (a build that carries no file) asks nothing of decode().
   const auto* data = reinterpret_cast<const unsigned char*>(bytes_.data());
+  if (bytes_.empty()) header_deepest_ = -1;
   if (bytes_.size() < kKnownValuesHeaderBytes) return;
   const std::uint64_t sizes = load(data + 12, 4);
   if (sizes == 0) {
