@@ -1,7 +1,8 @@
 // Figures of the computer player: time per hard move, proof horizon, every stroke's value, heuristic quality, strength,
 // one long game.
 //
-// usage: engine_benchmarks moves|horizon|values|heuristic|strength|game|book [--quick] [--think SECONDS] [--games N]
+// usage: engine_benchmarks moves|horizon|values|heuristic|strength|game|book|known [--quick] [--think SECONDS] [--games
+// N]
 // [--threads N]
 //
 // Every position comes from random safe play with a fixed seed, drawn from a
@@ -23,6 +24,7 @@
 
 #include "engine/bits.hpp"
 #include "engine/engine.hpp"
+#include "engine/known_values.hpp"
 #include "engine/move_order.hpp"
 #include "engine/opening_book.hpp"
 #include "engine/playouts.hpp"
@@ -413,14 +415,85 @@ int run_book(const Options& options) {
   return unproved == 0 ? 0 : 1;
 }
 
+long max_resident_kb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// The table of known values: the first decode of the built-in file (its
+// growth of the peak resident size, and the bytes its lists hold), then
+// decodes of fresh copies; every stroke's value on the empty grid from a
+// fresh analyser (as one `--analyse --all` does); hard choices in random
+// positions of 1 to 7 strokes: a won one is answered from the table with no
+// search; in a lost one the hard level still counts the opponent's winning
+// replies, by the solver where the table does not reach (after 7 strokes).
+int run_known(const Options& options) {
+  const long resident_before = max_resident_kb();
+  Clock::time_point start = Clock::now();
+  const kanji::KnownValues& known = kanji::builtin_known_values();
+  if (!known.error().empty()) {
+    std::printf("known values: damaged (%s)\n", known.error().c_str());
+    return 1;
+  }
+  const double first_ms = ms_since(start);
+  std::size_t held = 0;
+  for (const kanji::LostSets& list : known.lists()) held += list.ranks.capacity() * sizeof(std::uint32_t);
+  std::printf("known values: %zu bytes, first decode %.1f ms, peak resident +%ld kB, lists %zu bytes\n",
+              kanji::builtin_known_values_bytes().size(), first_ms, max_resident_kb() - resident_before, held);
+  const int runs = options.quick ? 3 : 11;
+  std::vector<double> decode_ms;
+  for (int r = 0; r < runs; ++r) {
+    start = Clock::now();
+    const kanji::KnownValues copy(kanji::builtin_known_values_bytes());
+    if (!copy.error().empty()) return 1;
+    decode_ms.push_back(ms_since(start));
+  }
+  std::printf("decode: median %.1f ms of %d\n", median(decode_ms), runs);
+  std::vector<double> analyse_ms;
+  for (int r = 0; r < runs; ++r) {
+    start = Clock::now();
+    kanji::StrokeAnalyser analyser;
+    kanji::StrokeValues values;
+    analyser.analyse(0, kanji::ValueLimits{}, values);
+    analyse_ms.push_back(ms_since(start));
+    if (kanji::count_bits(values.wins() | values.losses()) != kanji::kSegmentCount) {
+      std::printf("the empty grid: not every stroke proved\n");
+      return 1;
+    }
+  }
+  std::printf("every stroke of the empty grid, fresh analyser: median %.2f ms of %d\n", median(analyse_ms), runs);
+  std::mt19937_64 positions(kSeed + 7);
+  std::vector<double> won_us;
+  std::vector<double> lost_us;
+  Engine engine;
+  int searched = 0;
+  for (int i = 0; i < (options.quick ? 50 : 1000); ++i) {
+    const std::uint64_t drawn = kanji::random_safe_position(1 + static_cast<int>(positions() % 7), positions);
+    start = Clock::now();
+    const EngineChoice choice = engine.choose(drawn, Level::hard, {std::chrono::seconds(1)}, positions);
+    (choice.value == Value::win ? won_us : lost_us).push_back(ms_since(start) * 1e3);
+    if (choice.value == Value::win && engine.last_nodes() != 0) ++searched;
+    if (choice.value == Value::unknown) ++searched;
+  }
+  for (const auto* times : {&won_us, &lost_us}) {
+    if (times->empty()) continue;
+    std::printf("a hard move at 1 to 7 strokes, %s: median %.1f us, max %.1f us over %zu positions\n",
+                times == &won_us ? "won" : "lost", median(*times), *std::max_element(times->begin(), times->end()),
+                times->size());
+  }
+  std::printf("won positions searched, or not proved: %d\n", searched);
+  return searched == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(
-        stderr,
-        "usage: %s moves|horizon|values|heuristic|strength|game|book [--quick] [--think S] [--games N] [--threads N]\n",
-        argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s moves|horizon|values|heuristic|strength|game|book|known [--quick] [--think S] [--games N] "
+                 "[--threads N]\n",
+                 argv[0]);
     return 2;
   }
   Options options;
@@ -448,6 +521,7 @@ int main(int argc, char** argv) {
   if (mode == "strength") return run_strength(options);
   if (mode == "game") return run_game(options);
   if (mode == "book") return run_book(options);
+  if (mode == "known") return run_known(options);
   std::fprintf(stderr, "%s: unknown mode %s\n", argv[0], mode.c_str());
   return 2;
 }

@@ -21,7 +21,8 @@ EngineChoice choice(int segment, Value value) { return EngineChoice{segment_move
 
 }  // namespace
 
-Engine::Engine(std::size_t table_bytes, const OpeningBook* book) : table_(table_bytes), book_(book) {}
+Engine::Engine(std::size_t table_bytes, const OpeningBook* book, const KnownValues* known)
+    : table_(table_bytes), book_(book), known_(known) {}
 
 EngineChoice Engine::choose(std::uint64_t drawn, Level level, const ThinkBudget& budget, std::mt19937_64& random) {
   const Clock::time_point start = Clock::now();
@@ -43,6 +44,9 @@ EngineChoice Engine::choose(std::uint64_t drawn, Level level, const ThinkBudget&
       if (book_ != nullptr) {
         if (const std::optional<int> segment = book_->lookup(drawn)) return choice(*segment, Value::win);
       }
+      if (known_ != nullptr) {
+        if (const std::optional<int> segment = known_->winning_stroke(drawn)) return choice(*segment, Value::win);
+      }
       break;
   }
   return choose_hard(drawn, start, budget, random);
@@ -62,11 +66,13 @@ EngineChoice Engine::choose_hard(std::uint64_t drawn, Clock::time_point start, c
     playouts.rounds = std::numeric_limits<int>::max();
   }
   SolveStats stats;
-  // One stroke of the book after one of its positions, Player 2 is lost.
-  const bool lost_by_book = book_ != nullptr && book_->proves_lost(drawn);
+  // One stroke of the book after one of its positions Player 2 is lost, and
+  // so is a player in a position the table holds lost: no search needed.
+  const bool known_lost =
+      (book_ != nullptr && book_->proves_lost(drawn)) || (known_ != nullptr && known_->value(drawn) == Value::loss);
   const int threads = budget.nodes == 0 ? budget.threads : 1;
   const RootSearch root =
-      lost_by_book ? RootSearch{-1, 0, true} : search_root(drawn, table_, solver_limits, stats, threads);
+      known_lost ? RootSearch{-1, 0, true} : search_root(drawn, table_, solver_limits, stats, threads);
   if (root.winning >= 0) {
     last_nodes_ = stats.nodes;
     return choice(root.winning, Value::win);
@@ -78,6 +84,13 @@ EngineChoice Engine::choose_hard(std::uint64_t drawn, Clock::time_point start, c
   }
   last_nodes_ = stats.nodes;
   return choice(best_by_playouts(drawn, root.open, playouts, random), Value::unknown);
+}
+
+Value Engine::known_or_solved(std::uint64_t drawn, const SearchLimits& limits, SolveStats& stats) {
+  if (known_ != nullptr) {
+    if (const std::optional<Value> value = known_->value(drawn)) return *value;
+  }
+  return solve(drawn, table_, limits, stats);
 }
 
 // In a lost position: the safe stroke after which the opponent has the
@@ -101,7 +114,7 @@ int Engine::hardest_for_opponent(std::uint64_t drawn, std::uint64_t safe, const 
     int winning = 0;
     bool finished = true;
     for (std::uint64_t reply = opponent_safe; reply != 0 && finished; reply &= reply - 1) {
-      const Value ours = solve(after | segment_bit(lowest_bit(reply)), table_, limits, stats);
+      const Value ours = known_or_solved(after | segment_bit(lowest_bit(reply)), limits, stats);
       if (ours == Value::unknown) finished = false;
       if (ours == Value::loss) ++winning;
     }

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/move_rules.hpp"
+#include "engine/known_values.hpp"
 #include "engine/opening_book.hpp"
 #include "engine/solver.hpp"
 #include "engine/transposition_table.hpp"
@@ -52,8 +53,10 @@ struct ThinkBudget {
 // move (they hold in every game).
 class Engine {
  public:
-  // Plays from `book` where it can (hard level only); nullptr: no book.
-  explicit Engine(std::size_t table_bytes = kDefaultTableBytes, const OpeningBook* book = &builtin_book());
+  // Plays from `book` and `known` where they can (hard level only);
+  // nullptr: none. The table's values are decoded at its first question.
+  explicit Engine(std::size_t table_bytes = kDefaultTableBytes, const OpeningBook* book = &builtin_book(),
+                  const KnownValues* known = &builtin_known_values());
 
   // A stroke for the player to move in `drawn`, a set without a completed
   // kanji. Every level takes an immediate win when there is one (value
@@ -62,11 +65,15 @@ class Engine {
   // medium: the safe stroke whose random playouts (kPlayoutsPerStroke each)
   //   win most often. The playouts are never cut short, so a seed gives the
   //   same strokes on every machine at easy and medium; they take a few ms.
-  // hard: the book's stroke in a position of the book, at once. Otherwise
-  //   the solver's proved choice when it finishes within
+  // hard: the book's stroke in a position of the book, at once; then, in a
+  //   won position whose strokes the table of known values decides, the
+  //   first stroke in the order of order_strokes that leaves the opponent
+  //   lost, at once. Otherwise the solver's proved choice when it finishes within
   //   kSolverSharePercent of the budget: a winning stroke, or in a lost
   //   position (such as one book stroke after a position of the book) the
-  //   stroke that leaves the opponent the fewest winning replies.
+  //   stroke that leaves the opponent the fewest winning replies (the
+  //   table's values counted without a search; a position the table holds
+  //   lost is not searched).
   //   Otherwise playouts, for the rest of the time (or
   //   kPlayoutsPerStroke rounds under a node budget) among the strokes not
   //   proved to lose.
@@ -81,7 +88,11 @@ class Engine {
   int hardest_for_opponent(std::uint64_t drawn, std::uint64_t safe, const SearchLimits& limits, SolveStats& stats);
 
   TranspositionTable table_;
+  // The value of `drawn` for the player to move: the table's, else solved.
+  Value known_or_solved(std::uint64_t drawn, const SearchLimits& limits, SolveStats& stats);
+
   const OpeningBook* book_;
+  const KnownValues* known_;
   std::uint64_t last_nodes_ = 0;
 };
 

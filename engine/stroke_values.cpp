@@ -129,19 +129,26 @@ void StrokeValues::prove(int segment, Value value) {
   if (value == Value::loss) losses_.fetch_or(segment_bit(segment), std::memory_order_acq_rel);
 }
 
-StrokeAnalyser::StrokeAnalyser(std::size_t table_bytes, const OpeningBook* book) : table_(table_bytes), book_(book) {}
+StrokeAnalyser::StrokeAnalyser(std::size_t table_bytes, const OpeningBook* book, const KnownValues* known)
+    : table_(table_bytes), book_(book), known_(known) {}
 
 std::optional<Value> StrokeAnalyser::free_value(int segment, std::uint64_t after, std::uint64_t wins,
-                                                bool lost_by_book) const {
+                                                bool known_lost) const {
   // A stroke that completes a kanji wins; one that leaves the opponent a
   // kanji to complete loses, and so does every stroke of a position that the
-  // book proves lost. After that the book: a stroke to a position it proves
-  // lost for the opponent wins, one to a position it plays loses.
+  // book or the table proves lost. After that the book: a stroke to a
+  // position it proves lost for the opponent wins, one to a position it
+  // plays loses; then the table's value of the opponent's position.
   if ((wins & segment_bit(segment)) != 0) return Value::win;
-  if (!is_safe(after) || lost_by_book) return Value::loss;
-  if (book_ == nullptr) return std::nullopt;
-  if (book_->proves_lost(after)) return Value::win;
-  if (book_->lookup(after)) return Value::loss;
+  if (!is_safe(after) || known_lost) return Value::loss;
+  if (book_ != nullptr) {
+    if (book_->proves_lost(after)) return Value::win;
+    if (book_->lookup(after)) return Value::loss;
+  }
+  if (known_ != nullptr) {
+    if (const std::optional<Value> theirs = known_->value(after))
+      return *theirs == Value::loss ? Value::win : Value::loss;
+  }
   return std::nullopt;
 }
 
@@ -160,14 +167,15 @@ void StrokeAnalyser::analyse(std::uint64_t drawn, const ValueLimits& limits, Str
   // of order_strokes, fewest replies left to the opponent first.
   const std::uint64_t undrawn = kAllSegments & ~drawn;
   const std::uint64_t wins = winning_strokes(drawn) & undrawn;
-  const bool lost_by_book = book_ != nullptr && book_->proves_lost(drawn);
+  const bool known_lost = (book_ != nullptr && book_->proves_lost(drawn)) ||
+                          (known_ != nullptr && is_safe(drawn) && known_->value(drawn) == Value::loss);
   std::vector<OpenStroke> open;
   for (std::uint64_t rest = undrawn; rest != 0; rest &= rest - 1) {
     const int segment = lowest_bit(rest);
     const std::uint64_t after = drawn | segment_bit(segment);
-    if (const std::optional<Value> value = free_value(segment, after, wins, lost_by_book)) publish(segment, *value);
+    if (const std::optional<Value> value = free_value(segment, after, wins, known_lost)) publish(segment, *value);
   }
-  if (!lost_by_book && wins == 0 && is_safe(drawn)) {
+  if (!known_lost && wins == 0 && is_safe(drawn)) {
     const StrokeOrder order = order_strokes(safe_replies(drawn));
     for (int i = 0; i < order.count; ++i) {
       const int segment = order.strokes[static_cast<std::size_t>(i)].segment;

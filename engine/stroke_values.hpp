@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/known_values.hpp"
 #include "engine/opening_book.hpp"
 #include "engine/solver.hpp"
 #include "engine/transposition_table.hpp"
@@ -74,8 +75,10 @@ using ValueCallback = std::function<void(int segment, Value value)>;
 // next (they hold in every game); the threads of an analysis share it.
 class StrokeAnalyser {
  public:
-  // The book answers its own positions; nullptr: no book.
-  explicit StrokeAnalyser(std::size_t table_bytes = kDefaultTableBytes, const OpeningBook* book = &builtin_book());
+  // The book answers its own positions, and the table of known values the
+  // positions of its sizes; nullptr: none.
+  explicit StrokeAnalyser(std::size_t table_bytes = kDefaultTableBytes, const OpeningBook* book = &builtin_book(),
+                          const KnownValues* known = &builtin_known_values());
 
   // Values every undrawn stroke of `drawn`, a set without a completed
   // kanji, for the player to move, into `values` (which it first clears),
@@ -84,6 +87,8 @@ class StrokeAnalyser {
   //   opponent a stroke that does loses, without a search;
   // - the book answers its positions, and a position one stroke of the book
   //   after one of them is lost for Player 2 to move there;
+  // - a stroke to a position that the table of known values decides has
+  //   its value at once, and every stroke of a position it holds lost loses;
   // - every other stroke is solved, the cheapest proofs first: each stroke
   //   gets a node allowance that doubles each time it runs out, so a hard
   //   stroke holds up no easy one.
@@ -97,10 +102,11 @@ class StrokeAnalyser {
  private:
   // The value of `segment`, leading to `after`, that needs no search, if
   // any: `wins` holds the strokes that complete a kanji.
-  std::optional<Value> free_value(int segment, std::uint64_t after, std::uint64_t wins, bool lost_by_book) const;
+  std::optional<Value> free_value(int segment, std::uint64_t after, std::uint64_t wins, bool known_lost) const;
 
   TranspositionTable table_;
   const OpeningBook* book_;
+  const KnownValues* known_;
 };
 
 }  // namespace kanji

@@ -251,6 +251,21 @@ def main():
         listed("--all: after the book's first stroke, with no time, every stroke loses by the book",
                everything + ["--think=0"], text([book_stroke]), every_stroke([book_stroke], lambda s: "loss"))
 
+    # The empty grid with no time at all: every stroke's value comes from the
+    # table of known values, none unknown. The ten first strokes up to
+    # rotation, as the project's pass found them for Player 1.
+    first_wins = [(0, 0, 1, 0), (1, 0, 2, 0), (2, 0, 3, 0), (3, 0, 4, 0), (2, 0, 2, 1), (3, 0, 3, 1)]
+    first_losses = [(1, 0, 1, 1), (1, 1, 2, 1), (2, 1, 3, 1), (2, 1, 2, 2)]
+    first_values = {}
+    for strokes, value in ((first_wins, "win"), (first_losses, "loss")):
+        for stroke in strokes:
+            for _ in range(4):
+                first_values[stroke] = value
+                stroke = rotate(stroke)
+    assert sorted(first_values) == sorted(ALL_STROKES)
+    listed("--all: the empty grid with no time, every first stroke proved", everything + ["--think=0"], b"",
+           every_stroke([], lambda s: first_values[s]))
+
     # The budget is for all the strokes together: half a second early in the
     # game, where each of the 36 strokes would use up a budget of its own.
     early = [(0, 0, 1, 0), (2, 2, 2, 3), (4, 1, 4, 2), (1, 4, 2, 4)]

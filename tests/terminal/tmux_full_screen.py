@@ -463,10 +463,15 @@ def computer_game(terminal, program, level, seed):
     game.wait_exit(0, "q after a game at %s" % level)
 
 
+# Seven strokes after which Player 2 is lost: the computer, Player 2 there,
+# counts by search the winning replies that each of its strokes leaves, for
+# many seconds. (Earlier positions it answers at once from its table of
+# known values.)
+LOST_AFTER_SEVEN = "2434-0001-1020-0203-1011-3141-0414"
+
+
 def thinking_and_quit(terminal, program):
-    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30"])
-    game.wait_screen("the empty board", "Player 1 to move (you)   Player 2 is the computer (hard)", "", {})
-    game.key("Space")
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30", "--load=" + LOST_AFTER_SEVEN])
     sign = re.compile(r"Player 2 is thinking (.)  (\d+\.\d) / 30\.0 s   Player 2 is the computer \(hard\)")
     seen = []
 
@@ -657,11 +662,8 @@ def flow_control(terminal, program):
 def quit_signal_while_thinking(terminal, program):
     """Ctrl-\\ (SIGQUIT) while the computer thinks: the terminal is put back
     and the game ends by SIGQUIT."""
-    # The computer answers the first stroke from its opening book at once;
-    # this answer it has to think about.
-    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30"])
-    game.wait_screen("the empty board", "Player 1 to move (you)   Player 2 is the computer (hard)", "", {})
-    game.key("Space")
+    # A position the computer has to think about (earlier ones it answers at once).
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30", "--load=" + LOST_AFTER_SEVEN])
     game.wait("the computer thinks", lambda: game.status_now().startswith("Player 2 is thinking"))
     game.key("C-\\")
     game.wait_exit(128 + 3, "Ctrl-\\ while the computer thinks")
@@ -758,9 +760,8 @@ def suspend_while_thinking(terminal, program):
     """The computer's clock stands still while the game is suspended: Ctrl-Z,
     three seconds stopped, fg; the time shown has gone on by the time
     between the two readings less the time stopped."""
-    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30"], alone=True)
-    game.wait_screen("the empty board", "Player 1 to move (you)   Player 2 is the computer (hard)", "", {})
-    game.key("Space")
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30", "--load=" + LOST_AFTER_SEVEN],
+                alone=True)
     clock = re.compile(r"Player 2 is thinking .  (\d+\.\d) / 30\.0 s")
     readings = []
 

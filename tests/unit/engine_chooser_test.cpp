@@ -171,8 +171,9 @@ TEST(EngineChooser, HardUnderANodeBudgetIsTheSameOnOneThreadOrTwo) {
 // Without time to prove anything, hard still plays a safe stroke at once.
 // The positions have Player 2 to move, which the opening book never answers.
 TEST(EngineChooser, HardWithoutTimeStillPlaysSafe) {
-  // Without the book, which would prove some of these positions lost.
-  Engine engine(kTestTable, nullptr);
+  // Without the book or the table of known values, which would prove these
+  // positions won or lost.
+  Engine engine(kTestTable, nullptr, nullptr);
   std::mt19937_64 random(1);
   for (const int strokes : {1, 3, 5}) {
     const std::uint64_t drawn = random_safe_position(strokes, random);

@@ -159,7 +159,8 @@ TEST(EngineStrokeValues, ANodeBudgetGivesTheSameValuesOnEveryRunAndThreadCount) 
 
 // Without a search, a stroke that completes a kanji wins and one that
 // leaves the opponent one loses. Cut off before the search begins, by the
-// stop flag or a passed deadline, those are all the values there are.
+// stop flag or a passed deadline, those are all the values there are
+// (without the book or the table of known values, which decide more).
 TEST(EngineStrokeValues, FreeValuesComeWithoutASearch) {
   const std::atomic<bool> stopped{true};
   ValueLimits stop = threads_only(2);
@@ -176,7 +177,7 @@ TEST(EngineStrokeValues, FreeValuesComeWithoutASearch) {
       if (find_completed_kanji(board_of(drawn))) continue;
     }
     for (const ValueLimits& limits : {stop, passed}) {
-      StrokeAnalyser analyser(kTestTable, nullptr);
+      StrokeAnalyser analyser(kTestTable, nullptr, nullptr);
       StrokeValues values;
       analyser.analyse(drawn, limits, values);
       EXPECT_TRUE(values.finished());

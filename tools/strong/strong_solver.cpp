@@ -3,6 +3,8 @@
 // usage: kanji_duel_strong_solver count
 //        kanji_duel_strong_solver bench [--size K] [--sets N] [--repeats R] [--loss-words J] [--seed S]
 //        kanji_duel_strong_solver pass --dir DIR [--threads N] [--down-to K] [--checks C] [--seed S]
+//        kanji_duel_strong_solver ship --dir DIR --sizes K,K,... --out FILE
+//        kanji_duel_strong_solver check-book --dir DIR
 //
 // count gives the safe sets by size from the index, and the classes up to
 // rotation by counting the sets that a half and a quarter turn fix.
@@ -10,6 +12,9 @@
 // work on N sets of size K against random values of size K + 1 (a loss with
 // probability 2^-J): nanoseconds a set and a child looked up, the median of R.
 // pass runs or resumes the pass into DIR (see strong_pass.hpp).
+// ship writes the file of the lost sets of the sizes K (engine/known_values.hpp)
+// from the pass's table in DIR. check-book checks the whole certificate of
+// the built-in opening book against that table.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +30,7 @@
 #include "engine/safety.hpp"
 #include "tools/strong/level_values.hpp"
 #include "tools/strong/safe_set_index.hpp"
+#include "tools/strong/shipped_table.hpp"
 #include "tools/strong/strong_pass.hpp"
 
 namespace {
@@ -43,7 +49,9 @@ double cpu_seconds_since(std::clock_t start) {
 
 [[noreturn]] void usage(const std::string& problem) {
   std::fprintf(stderr, "kanji_duel_strong_solver: %s\n", problem.c_str());
-  std::fprintf(stderr, "usage: kanji_duel_strong_solver count | bench [options] | pass --dir DIR [options]\n");
+  std::fprintf(stderr,
+               "usage: kanji_duel_strong_solver count | bench [options] | pass --dir DIR [options] |\n"
+               "       ship --dir DIR --sizes K,K,... --out FILE | check-book --dir DIR\n");
   std::exit(2);
 }
 
@@ -215,6 +223,82 @@ int pass_command(const Arguments& arguments) {
   return 0;
 }
 
+// The numbers of a list such as 2,4,6,8.
+std::vector<int> size_list(const std::string& text) {
+  std::vector<int> sizes;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t comma = std::min(text.find(',', at), text.size());
+    const std::string word = text.substr(at, comma - at);
+    char* end = nullptr;
+    const long parsed = std::strtol(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0' || parsed < 0 || parsed > kMaxSafeSize) usage("bad size in --sizes: " + word);
+    sizes.push_back(static_cast<int>(parsed));
+    at = comma + 1;
+  }
+  if (sizes.empty()) usage("ship needs --sizes K,K,...");
+  return sizes;
+}
+
+int ship_command(const Arguments& arguments) {
+  const std::string dir = arguments.value("--dir", "");
+  const std::string out = arguments.value("--out", "");
+  if (dir.empty() || out.empty()) usage("ship needs --dir DIR and --out FILE");
+  const std::vector<int> sizes = size_list(arguments.value("--sizes", ""));
+  const Clock::time_point start = Clock::now();
+  const SafeSetIndex index;
+  const ShipReport report = ship_known_values(index, dir, sizes, out);
+  if (!report.ok) {
+    std::fprintf(stderr, "kanji_duel_strong_solver: %s\n", report.error.c_str());
+    return 1;
+  }
+  std::string text = "size lost-sets listed coded-bytes\n";
+  for (const ShippedSize& size : report.sizes) {
+    char line[120];
+    std::snprintf(line, sizeof line, "%d %llu %llu %llu\n", size.size, static_cast<unsigned long long>(size.lost_sets),
+                  static_cast<unsigned long long>(size.listed), static_cast<unsigned long long>(size.coded_bytes));
+    text += line;
+  }
+  char line[160];
+  std::snprintf(line, sizeof line, "%s: %llu bytes, checksum %016llx, in %.1f s\n", out.c_str(),
+                static_cast<unsigned long long>(report.file_bytes), static_cast<unsigned long long>(report.checksum),
+                seconds_since(start));
+  text += line;
+  if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "kanji_duel_strong_solver: error writing standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
+int check_book_command(const Arguments& arguments) {
+  const std::string dir = arguments.value("--dir", "");
+  if (dir.empty()) usage("check-book needs --dir DIR");
+  const Clock::time_point start = Clock::now();
+  if (!builtin_book_error().empty()) {
+    std::fprintf(stderr, "kanji_duel_strong_solver: the built-in book: %s\n", builtin_book_error().c_str());
+    return 1;
+  }
+  const SafeSetIndex index;
+  const BookCheckReport report = check_book_against_table(index, dir, builtin_book());
+  char text[320];
+  std::snprintf(text, sizeof text,
+                "book against the table: %llu entries, %llu answers, %llu replies into the book, %llu sets "
+                "where the solver takes over: %s in %.1f s\n",
+                static_cast<unsigned long long>(report.entries), static_cast<unsigned long long>(report.answers),
+                static_cast<unsigned long long>(report.replies), static_cast<unsigned long long>(report.takeovers),
+                report.ok ? "all agree" : "DISAGREES", seconds_since(start));
+  if (std::fputs(text, stdout) == EOF || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "kanji_duel_strong_solver: error writing standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  if (!report.ok) {
+    std::fprintf(stderr, "kanji_duel_strong_solver: %s\n", report.error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,5 +308,7 @@ int main(int argc, char** argv) {
   if (command == "count") return count_command();
   if (command == "bench") return bench_command(arguments);
   if (command == "pass") return pass_command(arguments);
+  if (command == "ship") return ship_command(arguments);
+  if (command == "check-book") return check_book_command(arguments);
   usage(command.empty() ? "no command" : "unknown command " + command);
 }
