@@ -18,7 +18,8 @@ std::uint64_t seed_or_random(const std::optional<std::uint64_t>& seed) {
   return generator();
 }
 
-Computer::Computer(const ComputerSettings& settings) : settings_(settings), random_(settings.seed) {}
+Computer::Computer(const ComputerSettings& settings, const KnownValues* known)
+    : settings_(settings), random_(settings.seed), engine_(kDefaultTableBytes, &builtin_book(), known) {}
 
 EngineChoice Computer::choose(const Match& match, const std::atomic<bool>* stop) {
   assert(!match.over());

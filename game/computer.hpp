@@ -35,7 +35,9 @@ std::uint64_t seed_or_random(const std::optional<std::uint64_t>& seed);
 // nothing for it. The match stays a small value beside it.
 class Computer {
  public:
-  explicit Computer(const ComputerSettings& settings);
+  // `known`: the table of known values the hard level plays from; it must
+  // outlive the computer.
+  explicit Computer(const ComputerSettings& settings, const KnownValues* known = &builtin_known_values());
 
   // A legal, undrawn stroke in normal form for the player to move in a game
   // that is not over. Once `*stop` is true it returns at once with a stroke

@@ -51,7 +51,10 @@ struct ReviewLimits {
 // Reviews games on one table, which keeps its proofs from one to the next.
 class GameReviewer {
  public:
-  explicit GameReviewer(std::size_t table_bytes = kDefaultTableBytes) : analyser_(table_bytes) {}
+  // `known`: the table of known values; it must outlive the reviewer.
+  explicit GameReviewer(std::size_t table_bytes = kDefaultTableBytes,
+                        const KnownValues* known = &builtin_known_values())
+      : analyser_(table_bytes, &builtin_book(), known) {}
 
   // One entry for each stroke of `match`, in order. The positions are
   // analysed from the last to the first: the later proofs, kept in the

@@ -1,7 +1,8 @@
 // The module's computer, for the worker that runs it: the engine with a
 // level, a thinking time and a seed, choosing strokes for games given as
 // game texts; the analysis, valuing every undrawn stroke of a game; and the
-// review of a game, each stroke's value before and after it.
+// review of a game, each stroke's value before and after it; all three from
+// the table of known values that the worker hands it, once fetched.
 #include <emscripten/emscripten.h>
 
 #include <chrono>
@@ -9,9 +10,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/known_values.hpp"
 #include "engine/segments.hpp"
 #include "engine/stroke_values.hpp"
 #include "game/computer.hpp"
@@ -22,6 +25,13 @@
 #include "web/stroke_code.hpp"
 
 namespace {
+
+// The page's share of the known values (this build carries none of its
+// own), as the worker fetched it, and read from those bytes.
+std::string known_bytes;
+std::optional<kanji::KnownValues> known_values;
+
+const kanji::KnownValues* known() { return known_values ? &*known_values : &kanji::builtin_known_values(); }
 
 std::unique_ptr<kanji::Computer> computer;
 kanji::Value last_value = kanji::Value::unknown;
@@ -62,6 +72,30 @@ std::optional<kanji::Match> game_in_progress(const char* text) {
 
 extern "C" {
 
+// Room for the known values' `size` bytes, which the worker then writes
+// there; nullptr for a size that is none.
+EMSCRIPTEN_KEEPALIVE char* kd_known_values_room(int size) {
+  if (size <= 0) return nullptr;
+  known_values.reset();
+  known_bytes.assign(static_cast<std::size_t>(size), '\0');
+  return known_bytes.data();
+}
+
+// Reads the bytes written into that room. 1 when they are a table of known
+// values, checked whole; 0 when not, and then none is used. Either way the
+// computer, the analysis and the review start afresh on it.
+EMSCRIPTEN_KEEPALIVE int kd_known_values_read() {
+  computer.reset();
+  analyser.reset();
+  reviewer.reset();
+  known_values.emplace(known_bytes);
+  // The first question decodes the file and checks it.
+  (void)known_values->value(0);
+  if (known_values->error().empty() && known_values->deepest() >= 0) return 1;
+  known_values.reset();
+  return 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int kd_computer_start(int level, double think_seconds, const char* seed) {
   const std::optional<kanji::Level> chosen_level = kanji::level_of_number(level);
   const std::optional<std::chrono::nanoseconds> think = kanji::think_of_seconds(think_seconds);
@@ -69,7 +103,8 @@ EMSCRIPTEN_KEEPALIVE int kd_computer_start(int level, double think_seconds, cons
   if (!chosen_level || !think || !chosen_seed) return 0;
   // The old computer, and its table, go before the new one takes its memory.
   computer.reset();
-  computer = std::make_unique<kanji::Computer>(kanji::ComputerSettings{*chosen_level, *think, 0, *chosen_seed});
+  computer =
+      std::make_unique<kanji::Computer>(kanji::ComputerSettings{*chosen_level, *think, 0, *chosen_seed}, known());
   return 1;
 }
 
@@ -87,7 +122,8 @@ EMSCRIPTEN_KEEPALIVE int kd_values(const char* text, double think_seconds) {
   const std::optional<kanji::Match> game = game_in_progress(text);
   const std::optional<std::chrono::nanoseconds> think = kanji::think_of_seconds(think_seconds);
   if (!game || !think) return 0;
-  if (!analyser) analyser = std::make_unique<kanji::StrokeAnalyser>();
+  if (!analyser)
+    analyser = std::make_unique<kanji::StrokeAnalyser>(kanji::kDefaultTableBytes, &kanji::builtin_book(), known());
   kanji::ValueLimits limits;
   limits.deadline = std::chrono::steady_clock::now() + *think;
   limits.threads = 1;
@@ -107,7 +143,7 @@ EMSCRIPTEN_KEEPALIVE int kd_review(const char* text, double think_seconds) {
   const std::optional<std::chrono::nanoseconds> think = kanji::think_of_seconds(think_seconds);
   reviewed.clear();
   if (!read.match || !think) return -1;
-  if (!reviewer) reviewer = std::make_unique<kanji::GameReviewer>();
+  if (!reviewer) reviewer = std::make_unique<kanji::GameReviewer>(kanji::kDefaultTableBytes, known());
   kanji::ReviewLimits limits;
   limits.deadline = std::chrono::steady_clock::now() + *think;
   limits.threads = 1;

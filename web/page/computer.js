@@ -24,20 +24,21 @@ class WorkerQuestions {
     this.nextId = 1;
   }
 
-  // A promise of `settle(answer)` for `question` ({request} or {analyse}),
-  // asked of a worker on the module that `compiled` gives once it is
-  // compiled. It rejects when the module or the worker cannot be had; it
-  // never settles if drop() comes first.
+  // A promise of `settle(answer)` for `question` ({request}, {analyse} or
+  // {review}), asked of a worker on what `compiled` gives once it is there
+  // ({wasm, values}: the compiled module and the known values' bytes). It
+  // rejects when the module or the worker cannot be had; it never settles
+  // if drop() comes first.
   ask(compiled, question, seconds, settle) {
     const id = this.nextId++;
     this.wanted = id;
     return new Promise((resolve, reject) => {
       compiled.then(
-        (wasm) => {
+        (computer) => {
           if (this.wanted !== id) return;
           const timer = setTimeout(() => this.fail(id), seconds * 1000 + this.graceMs);
           this.pending = { id, resolve: (data) => resolve(settle(data)), reject, timer };
-          this.startWorker(wasm);
+          this.startWorker(computer);
           this.worker.postMessage({ id, ...question });
         },
         (error) => {
@@ -47,7 +48,8 @@ class WorkerQuestions {
     });
   }
 
-  startWorker(wasm) {
+  // `computer`: {wasm, values}, as ComputerPlayer.module() gives them.
+  startWorker(computer) {
     if (this.worker) return;
     const worker = new Worker(this.workerUrl);
     worker.addEventListener('message', (event) => this.answer(event.data));
@@ -58,7 +60,7 @@ class WorkerQuestions {
       if (this.pending) this.fail(this.pending.id);
       else this.stop();
     });
-    worker.postMessage({ wasm });
+    worker.postMessage(computer);
     this.worker = worker;
   }
 
@@ -101,26 +103,36 @@ class WorkerQuestions {
 }
 
 export class ComputerPlayer extends WorkerQuestions {
-  constructor({ worker = 'computer_worker.js', wasm = 'kanji_duel_computer.wasm', graceMs = kGraceMs } = {}) {
+  constructor({
+    worker = 'computer_worker.js',
+    wasm = 'kanji_duel_computer.wasm',
+    values = 'known_values.bin',
+    graceMs = kGraceMs,
+  } = {}) {
     super(worker, graceMs, 'the computer stopped');
-    this.urls = { worker, wasm };
-    this.compiled = null; // a promise of the WebAssembly.Module
+    this.urls = { worker, wasm, values };
+    this.compiled = null; // a promise of {wasm: the WebAssembly.Module, values: their bytes or null}
   }
 
   // The files the computer has fetched so far, for the service worker to keep.
   fetchedFiles() {
-    return this.compiled ? [this.urls.wasm, this.urls.worker, 'kanji_duel_computer.js'] : [];
+    return this.compiled ? [this.urls.wasm, this.urls.worker, 'kanji_duel_computer.js', this.urls.values] : [];
   }
 
-  // The computer's module, compiled; fetched again only if it never came.
+  // The computer's module, compiled, and the known values' bytes, fetched
+  // side by side; fetched again only if the module never came. Without the
+  // values the computer still plays, searching where it would look up.
   module() {
     if (!this.compiled) {
-      this.compiled = fetch(this.urls.wasm)
-        .then((response) => {
-          if (!response.ok) throw new Error(`${this.urls.wasm}: ${response.status}`);
+      const bytes = (url) =>
+        fetch(url).then((response) => {
+          if (!response.ok) throw new Error(`${url}: ${response.status}`);
           return response.arrayBuffer();
-        })
-        .then((bytes) => WebAssembly.compile(bytes));
+        });
+      const values = bytes(this.urls.values).catch(() => null);
+      this.compiled = Promise.all([bytes(this.urls.wasm).then((code) => WebAssembly.compile(code)), values]).then(
+        ([wasm, known]) => ({ wasm, values: known }),
+      );
       this.compiled.catch(() => {
         this.compiled = null;
       });
@@ -134,8 +146,8 @@ export class ComputerPlayer extends WorkerQuestions {
   // fetches again, and fails then.
   prepare() {
     this.module().then(
-      (wasm) => {
-        if (!this.pending) this.startWorker(wasm);
+      (computer) => {
+        if (!this.pending) this.startWorker(computer);
       },
       () => {},
     );

@@ -1,8 +1,10 @@
 // The computer's worker: the computer's module (kanji_duel_computer.js),
 // holding the engine with its opening book and its table, so that a search
 // of any length leaves the page's thread free. Its first message is
-// {wasm}, the module's code compiled by the page, which it instantiates
-// rather than fetching it again. Then, asked {id, request} (a request of
+// {wasm, values}: the module's code compiled by the page, which it
+// instantiates rather than fetching it again, and the bytes of the table of
+// known values (every position up to 7 strokes), or null if they could not
+// be had (the computer then searches where it would have looked them up). Then, asked {id, request} (a request of
 // the session: the game as text, the level's number, the thinking time and
 // the seed), it answers {id, stroke, value}, or {id, error}; asked
 // {id, analyse} (the game as text, the seconds to search and the stroke
@@ -30,7 +32,7 @@ function withText(module, text, call) {
   }
 }
 
-function instantiate(wasm) {
+function instantiate(wasm, values) {
   return createKanjiDuelComputer({
     instantiateWasm(imports, done) {
       WebAssembly.instantiate(wasm, imports).then(
@@ -39,6 +41,15 @@ function instantiate(wasm) {
       );
       return {};
     },
+  }).then((module) => {
+    if (values) {
+      const room = module._kd_known_values_room(values.byteLength);
+      if (room) {
+        module.HEAPU8.set(new Uint8Array(values), room);
+        module._kd_known_values_read();
+      }
+    }
+    return module;
   });
 }
 
@@ -53,9 +64,9 @@ function startComputer(module, request) {
 }
 
 self.addEventListener('message', async (event) => {
-  const { id, request, analyse, review, wasm } = event.data;
+  const { id, request, analyse, review, wasm, values } = event.data;
   if (wasm) {
-    ready = instantiate(wasm);
+    ready = instantiate(wasm, values);
     return;
   }
   let module;

@@ -377,3 +377,64 @@ describe('the review', () => {
     assert.deepEqual(reviewed(0), [kUnknown, kUnknown, kNotKnown]);
   });
 });
+
+describe("the page's share of the known values", () => {
+  const kValues = new URL('../../page/known_values.bin', import.meta.url).pathname;
+  const kWin = 0;
+  const kLoss = 1;
+  let known; // a computer's module of its own, given the values as its worker gives them
+  const give = (bytes) => {
+    const room = known._kd_known_values_room(bytes.length);
+    known.HEAPU8.set(bytes, room);
+    return known._kd_known_values_read();
+  };
+  before(async () => {
+    known = await createRequire(import.meta.url)(kComputerModule)();
+  });
+
+  test('a damaged file is refused, the file itself read', () => {
+    const bytes = new Uint8Array(readFileSync(kValues));
+    const damaged = bytes.slice();
+    damaged[damaged.length >> 1] ^= 1;
+    assert.equal(give(damaged), 0);
+    assert.equal(give(bytes.slice(0, 100)), 0);
+    assert.equal(known._kd_known_values_room(0), 0, 'no room for nothing');
+    assert.equal(give(bytes), 1);
+  });
+
+  test('every stroke of the empty grid has its value at once, the first strokes as the pass found them', () => {
+    assert.equal(give(new Uint8Array(readFileSync(kValues))), 1);
+    // A thousandth of a second: nothing but the table answers in that time.
+    assert.equal(
+      withText('', (text) => known._kd_values(text, 0.001), known),
+      1,
+    );
+    const value = (stroke) => known._kd_value_of(Number(stroke));
+    const winning = ['0010', '1020', '2030', '3040', '2021', '3031'];
+    const losing = ['1011', '1121', '2131', '2122'];
+    for (const stroke of winning) assert.equal(value(stroke), kWin, stroke);
+    for (const stroke of losing) assert.equal(value(stroke), kLoss, stroke);
+    for (let segment = 0; segment < m._kd_segment_count(); ++segment) {
+      const code = m._kd_segment_stroke(segment);
+      assert.notEqual(known._kd_value_of(code), 2, `${digits(code)} known`);
+    }
+  });
+
+  test('the hard level as Player 2 answers a losing first stroke at once with a winning one', () => {
+    assert.equal(give(new Uint8Array(readFileSync(kValues))), 1);
+    assert.equal(
+      withText('1', (seed) => known._kd_computer_start(2, 1, seed), known),
+      1,
+    );
+    const began = performance.now();
+    const answer = withText('1121', (text) => known._kd_computer_choose(text), known);
+    assert.ok(performance.now() - began < 500, 'no second of thought');
+    assert.equal(known._kd_computer_value(), kWin);
+    // Player 1 to move after it: every stroke loses.
+    withText(`1121-${digits(answer)}`, (text) => known._kd_values(text, 0.001), known);
+    const codes = Array.from({ length: m._kd_segment_count() }, (_, i) => m._kd_segment_stroke(i)).filter(
+      (code) => code !== 1121 && code !== answer,
+    );
+    for (const code of codes) assert.equal(known._kd_value_of(code), kLoss, digits(code));
+  });
+});

@@ -67,6 +67,27 @@ describe('the analysis', () => {
     });
   }
 
+  test("the empty grid: every stroke's value at once, from the known values, the first strokes as the pass found them", async () => {
+    const { page, seen } = await openPage(browser);
+    await page.getByRole('button', { name: 'Analysis', exact: true }).click();
+    // Within a second: a search alone proves none of these in the analysis's time.
+    await page.waitForFunction(
+      () =>
+        [...document.querySelectorAll('#board [aria-label]')].every((node) =>
+          /wins|loses/.test(node.getAttribute('aria-description') ?? ''),
+        ),
+      null,
+      { timeout: 1000 + 5000 },
+    );
+    for (const name of ['0 0 1 0', '1 0 2 0', '2 0 3 0', '3 0 4 0', '2 0 2 1', '3 0 3 1']) {
+      assert.equal(await description(page, name), 'wins', name);
+    }
+    for (const name of ['1 0 1 1', '1 1 2 1', '2 1 3 1', '2 1 2 2']) {
+      assert.equal(await description(page, name), 'loses', name);
+    }
+    assert.deepEqual(seen.errors, []);
+  });
+
   test('follows the position: none once the game is won, asked anew after Undo', async () => {
     const { page } = await openPage(browser, { fragment });
     await page.getByRole('button', { name: 'Analysis', exact: true }).click();
