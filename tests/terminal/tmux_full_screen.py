@@ -1067,18 +1067,20 @@ def review_steps(terminal, program):
     game.type("q")
     game.wait_exit(0, "q after the review")
 
-    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30", "--load=1121"])
+    game = Game(terminal, program, ["-i", "--lang=en", "--computer=2", "--think=30", "--load=" + LOST_AFTER_SEVEN])
     sign = re.compile(r"Player 2 is thinking .  (\d+\.\d) / 30\.0 s   Player 2 is the computer \(hard\)")
     game.wait("the computer thinks two seconds", lambda: (lambda found: found and float(found.group(1)) >= 2.0)(
         sign.fullmatch(game.status_now())))
     game.type("v")
-    verdict = re.compile(r"Stroke 1 of 1   Player 1 drew 1 1 2 1   %s" % VERDICTS)
+    verdict = re.compile(r"Stroke 7 of 7   Player 1 drew 0 4 1 4   %s" % VERDICTS)
     game.wait("v while the computer thinks: the review instead",
               lambda: verdict.fullmatch(game.screen()[STATUS_ROW].rstrip()))
     game.type("v")
     game.wait("after the review, the computer thinks again from the start",
               lambda: (lambda found: found and float(found.group(1)) < 2.0)(sign.fullmatch(game.status_now())))
-    game.wait_screen("its stroke not drawn meanwhile", None, None, {(1, 1, 2, 1): 1})
+    seven = [tuple(int(digit) for digit in stroke) for stroke in LOST_AFTER_SEVEN.split("-")]
+    game.wait_screen("its stroke not drawn meanwhile", None, None,
+                     {stroke: 1 + index % 2 for index, stroke in enumerate(seven)})
     game.type("q")
     game.wait_exit(0, "q while the computer thinks again")
 

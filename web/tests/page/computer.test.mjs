@@ -105,16 +105,26 @@ describe('the computer as Player 2', () => {
   }
 });
 
+// Six strokes, then 0 4 1 4 leaves the computer, Player 2, a lost position of
+// seven strokes: it knows that from its table at once, but not which stroke
+// holds out longest, and thinks for all its time.
+const kBeforeThought = '2434-0001-1020-0203-1011-3141';
+const kThoughtAbout = '0 4 1 4';
+
 describe('while the computer thinks', () => {
   test('the page keeps drawing frames and shows that it thinks', async () => {
-    const { page } = await openPage(browser, { query: 'lang=en&computer=2&level=hard&think=1' });
+    const { page } = await openPage(browser, {
+      query: 'lang=en&computer=2&level=hard&think=1',
+      fragment: kBeforeThought,
+    });
     await watchStrokes(page);
     await watchFrames(page);
-    await place(page, '2 2 3 2').click();
+    const before = await drawnPlaces(page);
+    await place(page, kThoughtAbout).click();
     assert.equal(await page.getByText('The computer is thinking…').isVisible(), true);
     assert.equal(await status(page).textContent(), 'Player 2 to move');
-    await waitForDrawn(page, 2, 3000);
-    const answered = Object.keys(await drawnPlaces(page)).find((name) => name !== '2 2 3 2');
+    await waitForDrawn(page, 8, 3000);
+    const answered = Object.keys(await drawnPlaces(page)).find((name) => name !== kThoughtAbout && !(name in before));
     assert.equal(await status(page).textContent(), `The computer drew ${answered}. Your turn.`);
     assert.equal(await page.getByText('The computer is thinking…').isVisible(), false);
     const [human, answer] = await page.evaluate(() => window.strokeTimes.slice(-2));
@@ -124,22 +134,29 @@ describe('while the computer thinks', () => {
   });
 
   test('a click on the board draws nothing and says why', async () => {
-    const { page } = await openPage(browser, { query: 'lang=en&computer=2&level=hard&think=1' });
-    await place(page, '2 2 3 2').click();
-    await place(page, '0 0 1 0').click();
+    const { page } = await openPage(browser, {
+      query: 'lang=en&computer=2&level=hard&think=1',
+      fragment: kBeforeThought,
+    });
+    await place(page, kThoughtAbout).click();
+    await place(page, '3 4 4 4').click();
     assert.equal(await message(page).textContent(), 'The computer is thinking: its stroke comes first');
-    assert.equal(await place(page, '0 0 1 0').getAttribute('aria-disabled'), null);
-    await waitForDrawn(page, 2, 3000);
-    assert.notEqual(await place(page, '0 0 1 0').getAttribute('aria-description'), 'drawn by Player 1');
+    assert.equal(await place(page, '3 4 4 4').getAttribute('aria-disabled'), null);
+    await waitForDrawn(page, 8, 3000);
+    assert.notEqual(await place(page, '3 4 4 4').getAttribute('aria-description'), 'drawn by Player 1');
   });
 
   test('undo takes your stroke back and the computer drops the one it was thinking of', async () => {
-    const { page } = await openPage(browser, { query: 'lang=en&computer=2&level=hard&think=1' });
-    await place(page, '2 2 3 2').click();
+    const { page } = await openPage(browser, {
+      query: 'lang=en&computer=2&level=hard&think=1',
+      fragment: kBeforeThought,
+    });
+    await place(page, kThoughtAbout).click();
+    assert.equal(await page.getByText('The computer is thinking…').isVisible(), true);
     await page.getByRole('button', { name: 'Undo' }).click();
     assert.equal(await status(page).textContent(), 'Player 1 to move (you)');
     await page.waitForTimeout(1300);
-    assert.equal(await drawnCount(page), 0);
+    assert.equal(await drawnCount(page), 6);
   });
 });
 
