@@ -240,6 +240,15 @@ class Game:
         program wrote them: a line longer than the window reads whole."""
         return [line.rstrip() for line in self.terminal.run("capture-pane", "-p", "-J", "-t", self.name).split("\n")]
 
+    def shows_line(self, text):
+        """Whether the screen shows `text` as one line of output, wrapped or
+        not: tmux does not always mark a line that filled the window
+        exactly as wrapped, and then it reads as two."""
+        lines = self.joined_lines()
+        if text in lines:
+            return True
+        return any(text in joiner.join(lines) for joiner in ("", " "))
+
     def styled_screen(self):
         lines = self.terminal.run("capture-pane", "-p", "-e", "-t", self.name).split("\n")[:HEIGHT]
         return [attributed(line) for line in lines]
@@ -814,7 +823,7 @@ def load_and_the_game_left(terminal, program):
     game.type("q")
     game.wait_exit(0, "q in a game in progress")
     line = game_left_line("1121-0010-4344", " --lang=en")
-    game.wait("after q, the game so far and how to go on: %s" % line, lambda: line in game.joined_lines())
+    game.wait("after q, the game so far and how to go on: %s" % line, lambda: game.shows_line(line))
 
     game = Game(terminal, program, ["-i", "--computer=2", "--level=easy", "--think=0.5", "--lang", "en",
                                     "--load=2111"])
@@ -826,7 +835,7 @@ def load_and_the_game_left(terminal, program):
     os.kill(game.pid(), 15)
     game.wait_exit(128 + 15, "SIGTERM in a game in progress")
     line = game_left_line("1121-" + answer, " --computer=2 --level=easy --think=0.5 --lang=en")
-    game.wait("after SIGTERM, the game so far once the screen is back", lambda: line in game.joined_lines())
+    game.wait("after SIGTERM, the game so far once the screen is back", lambda: game.shows_line(line))
 
     game = Game(terminal, program, ["-i", "--lang=en"])
     game.wait_screen("an empty board", "Player 1 to move", "", {})
@@ -1100,7 +1109,7 @@ def review_steps(terminal, program):
     os.kill(game.pid(), 15)
     game.wait_exit(128 + 15, "SIGTERM in the review")
     line = game_left_line(BELOW_BUT_ONE + "-3444", " --lang=ja")
-    game.wait("after SIGTERM, the game as it was", lambda: line in game.joined_lines())
+    game.wait("after SIGTERM, the game as it was", lambda: game.shows_line(line))
 
 
 SCENARIOS = {
