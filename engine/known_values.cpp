@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/bits.hpp"
+#include "engine/file_bytes.hpp"
 #include "engine/move_order.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
@@ -18,18 +19,6 @@ namespace kanji {
 namespace {
 
 constexpr std::array<char, 8> kMagic = {'K', 'D', 'V', 'A', 'L', 'S', '\0', '\0'};
-constexpr std::uint64_t kFnvOffset = 0xCBF29CE484222325U;
-constexpr std::uint64_t kFnvPrime = 0x100000001B3U;
-
-std::uint64_t load(const unsigned char* bytes, std::size_t count) {
-  std::uint64_t value = 0;
-  for (std::size_t i = count; i-- > 0;) value = value << 8 | bytes[i];
-  return value;
-}
-
-void store(std::string& out, std::uint64_t value, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) out.push_back(static_cast<char>(value >> (8 * i) & 0xFFU));
-}
 
 // Bits filled into bytes lowest first.
 class BitWriter {
@@ -143,16 +132,12 @@ const char* rice_decode(const unsigned char* bytes, std::size_t count, int param
 
 }  // namespace
 
-std::uint64_t known_values_checksum(std::string_view bytes) {
-  std::uint64_t hash = kFnvOffset;
-  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
-  return hash;
-}
+std::uint64_t known_values_checksum(std::string_view bytes) { return fnv1a_64(bytes); }
 
 std::string write_known_values(const std::vector<LostSets>& lists) {
   std::string out(kMagic.data(), kMagic.size());
-  store(out, kKnownValuesVersion, 4);
-  store(out, lists.size(), 4);
+  store_little_endian(out, kKnownValuesVersion, 4);
+  store_little_endian(out, lists.size(), 4);
   std::vector<std::string> codes;
   for (const LostSets& list : lists) {
     int best = 0;
@@ -160,15 +145,15 @@ std::string write_known_values(const std::vector<LostSets>& lists) {
       if (rice_bits(list.ranks, parameter) < rice_bits(list.ranks, best)) best = parameter;
     }
     codes.push_back(rice_code(list.ranks, best));
-    store(out, static_cast<std::uint64_t>(list.size), 1);
-    store(out, static_cast<std::uint64_t>(best), 1);
-    store(out, 0, 2);
-    store(out, list.ranks.size(), 4);
-    store(out, codes.back().size(), 4);
-    store(out, 0, 4);
+    store_little_endian(out, static_cast<std::uint64_t>(list.size), 1);
+    store_little_endian(out, static_cast<std::uint64_t>(best), 1);
+    store_little_endian(out, 0, 2);
+    store_little_endian(out, list.ranks.size(), 4);
+    store_little_endian(out, codes.back().size(), 4);
+    store_little_endian(out, 0, 4);
   }
   for (const std::string& code : codes) out += code;
-  store(out, known_values_checksum(out), kKnownValuesChecksumBytes);
+  store_little_endian(out, known_values_checksum(out), kKnownValuesChecksumBytes);
   return out;
 }
 
@@ -179,7 +164,7 @@ KnownValues::KnownValues(std::string_view bytes) : bytes_(bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes_.data());
   if (bytes_.empty()) header_deepest_ = -1;
   if (bytes_.size() < kKnownValuesHeaderBytes) return;
-  const std::uint64_t sizes = load(data + 12, 4);
+  const std::uint64_t sizes = load_little_endian(data + 12, 4);
   if (sizes == 0) {
     header_deepest_ = -1;
   } else if (sizes <= kLargestListedSize + 1 &&
@@ -196,23 +181,24 @@ void KnownValues::decode() const {
     const auto refuse = [this](std::string why) { error_ = std::move(why); };
     if (bytes_.size() < kKnownValuesHeaderBytes + kKnownValuesChecksumBytes) return refuse("too short for a table");
     if (std::memcmp(data, kMagic.data(), kMagic.size()) != 0) return refuse("not a table of values");
-    const std::uint64_t version = load(data + 8, 4);
+    const std::uint64_t version = load_little_endian(data + 8, 4);
     if (version != kKnownValuesVersion) {
       return refuse("table version " + std::to_string(version) + ", expected " + std::to_string(kKnownValuesVersion));
     }
-    const std::uint64_t sizes = load(data + 12, 4);
+    const std::uint64_t sizes = load_little_endian(data + 12, 4);
     if (sizes > kLargestListedSize + 1) return refuse("more sizes than a table can list");
     const std::size_t records_end = kKnownValuesHeaderBytes + static_cast<std::size_t>(sizes) * kKnownValuesRecordBytes;
     if (bytes_.size() < records_end + kKnownValuesChecksumBytes) return refuse("too short for its records");
     std::uint64_t expected = records_end + kKnownValuesChecksumBytes;
     for (std::size_t i = 0; i < sizes; ++i)
-      expected += load(data + kKnownValuesHeaderBytes + i * kKnownValuesRecordBytes + 8, 4);
+      expected += load_little_endian(data + kKnownValuesHeaderBytes + i * kKnownValuesRecordBytes + 8, 4);
     if (bytes_.size() != expected) {
       return refuse("the table should take " + std::to_string(expected) + " bytes, not " +
                     std::to_string(bytes_.size()));
     }
     const std::size_t summed = bytes_.size() - kKnownValuesChecksumBytes;
-    if (load(data + summed, kKnownValuesChecksumBytes) != known_values_checksum(bytes_.substr(0, summed))) {
+    if (load_little_endian(data + summed, kKnownValuesChecksumBytes) !=
+        known_values_checksum(bytes_.substr(0, summed))) {
       return refuse("checksum mismatch");
     }
     std::size_t code_at = records_end;
@@ -220,10 +206,11 @@ void KnownValues::decode() const {
       const unsigned char* record = data + kKnownValuesHeaderBytes + i * kKnownValuesRecordBytes;
       const auto size = static_cast<int>(record[0]);
       const auto parameter = static_cast<int>(record[1]);
-      const std::uint64_t ranks = load(record + 4, 4);
-      const auto code_bytes = static_cast<std::size_t>(load(record + 8, 4));
+      const std::uint64_t ranks = load_little_endian(record + 4, 4);
+      const auto code_bytes = static_cast<std::size_t>(load_little_endian(record + 8, 4));
       const std::string where = "size " + std::to_string(size) + ": ";
-      if (load(record + 2, 2) != 0 || load(record + 12, 4) != 0) return refuse(where + "bits set that no field uses");
+      if (load_little_endian(record + 2, 2) != 0 || load_little_endian(record + 12, 4) != 0)
+        return refuse(where + "bits set that no field uses");
       if (size > kLargestListedSize) return refuse(where + "too large to list");
       if (!lists.empty() && size <= lists.back().size) return refuse(where + "out of order");
       if (parameter > kLargestRiceParameter) return refuse(where + "a Rice parameter too large");

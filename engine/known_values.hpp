@@ -144,7 +144,8 @@ class KnownValues {
   mutable std::string error_;
 };
 
-// FNV-1a, 64 bits, as the opening book's.
+// The file's checksum: FNV-1a, 64 bits (engine/file_bytes.hpp), as the
+// opening book's.
 std::uint64_t known_values_checksum(std::string_view bytes);
 
 // The values compiled into the program (sizes 2, 4, 6 and 8: every position

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/bits.hpp"
+#include "engine/file_bytes.hpp"
 #include "engine/rotations.hpp"
 #include "engine/safety.hpp"
 #include "engine/segments.hpp"
@@ -25,18 +26,6 @@ constexpr int kSegmentShift = kKeyBits;
 constexpr int kAnswersShift = 46;
 constexpr std::uint64_t kSixBits = 63;
 constexpr int kUsedBits = 52;
-constexpr std::uint64_t kFnvOffset = 0xCBF29CE484222325U;
-constexpr std::uint64_t kFnvPrime = 0x100000001B3U;
-
-std::uint64_t load(const unsigned char* bytes, std::size_t count) {
-  std::uint64_t value = 0;
-  for (std::size_t i = count; i-- > 0;) value = value << 8 | bytes[i];
-  return value;
-}
-
-void store(std::string& out, std::uint64_t value, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) out.push_back(static_cast<char>(value >> (8 * i) & 0xFFU));
-}
 
 std::uint64_t key_of(std::uint64_t word) { return word & kKeyMask; }
 int segment_of_word(std::uint64_t word) { return static_cast<int>(word >> kSegmentShift & kSixBits); }
@@ -77,14 +66,10 @@ struct BookReader {
   }
 };
 
-std::uint64_t book_checksum(std::string_view bytes) {
-  std::uint64_t hash = kFnvOffset;
-  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
-  return hash;
-}
+std::uint64_t book_checksum(std::string_view bytes) { return fnv1a_64(bytes); }
 
 std::uint64_t OpeningBook::word(std::size_t index) const {
-  return load(entries_ + index * kBookEntryBytes, kBookEntryBytes);
+  return load_little_endian(entries_ + index * kBookEntryBytes, kBookEntryBytes);
 }
 
 BookEntry OpeningBook::entry(std::size_t index) const {
@@ -161,19 +146,19 @@ BookRead read_book(std::string_view bytes) {
   const auto refuse = [](std::string why) { return BookRead{std::nullopt, std::move(why)}; };
   if (bytes.size() < kBookHeaderBytes + kBookChecksumBytes) return refuse("too short for a book");
   if (std::memcmp(data, kMagic.data(), kMagic.size()) != 0) return refuse("not a book file");
-  const std::uint64_t version = load(data + 8, 4);
+  const std::uint64_t version = load_little_endian(data + 8, 4);
   if (version != kBookVersion) {
     return refuse("book version " + std::to_string(version) + ", expected " + std::to_string(kBookVersion));
   }
-  const std::uint64_t count = load(data + 12, 4);
-  const std::uint64_t answer_count = load(data + 16, 4);
+  const std::uint64_t count = load_little_endian(data + 12, 4);
+  const std::uint64_t answer_count = load_little_endian(data + 16, 4);
   const std::uint64_t expected = kBookHeaderBytes + count * kBookEntryBytes + answer_count + kBookChecksumBytes;
   if (bytes.size() != expected) {
     return refuse("the book should hold " + std::to_string(count) + " entries and " + std::to_string(answer_count) +
                   " answers in " + std::to_string(expected) + " bytes, not " + std::to_string(bytes.size()));
   }
   const std::size_t summed = bytes.size() - kBookChecksumBytes;
-  if (load(data + summed, kBookChecksumBytes) != book_checksum(bytes.substr(0, summed))) {
+  if (load_little_endian(data + summed, kBookChecksumBytes) != book_checksum(bytes.substr(0, summed))) {
     return refuse("checksum mismatch");
   }
   const unsigned char* entries = data + kBookHeaderBytes;
@@ -182,9 +167,9 @@ BookRead read_book(std::string_view bytes) {
   starts.reserve(static_cast<std::size_t>(count));
   std::uint64_t next_answer = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint64_t word = load(entries + i * kBookEntryBytes, kBookEntryBytes);
+    const std::uint64_t word = load_little_endian(entries + i * kBookEntryBytes, kBookEntryBytes);
     const std::string where = "entry " + std::to_string(i + 1) + ": ";
-    if (i > 0 && key_of(word) <= key_of(load(entries + (i - 1) * kBookEntryBytes, kBookEntryBytes))) {
+    if (i > 0 && key_of(word) <= key_of(load_little_endian(entries + (i - 1) * kBookEntryBytes, kBookEntryBytes))) {
       return refuse(where + "out of order");
     }
     if (const char* fault = entry_fault(word)) return refuse(where + fault);
@@ -197,7 +182,7 @@ BookRead read_book(std::string_view bytes) {
   }
   if (next_answer != answer_count) return refuse("answers that no entry has");
   return {BookReader::make(entries, static_cast<std::size_t>(count), answers, static_cast<std::size_t>(answer_count),
-                           load(data + 24, 8), std::move(starts)),
+                           load_little_endian(data + 24, 8), std::move(starts)),
           {}};
 }
 
@@ -206,19 +191,19 @@ std::string write_book(std::vector<BookEntry> entries, std::uint64_t leaf_nodes)
   std::size_t answer_count = 0;
   for (const BookEntry& entry : entries) answer_count += entry.answers.size();
   std::string out(kMagic.data(), kMagic.size());
-  store(out, kBookVersion, 4);
-  store(out, entries.size(), 4);
-  store(out, answer_count, 4);
-  store(out, 0, 4);
-  store(out, leaf_nodes, 8);
+  store_little_endian(out, kBookVersion, 4);
+  store_little_endian(out, entries.size(), 4);
+  store_little_endian(out, answer_count, 4);
+  store_little_endian(out, 0, 4);
+  store_little_endian(out, leaf_nodes, 8);
   for (const BookEntry& entry : entries) {
-    store(out,
-          entry.key | static_cast<std::uint64_t>(entry.segment) << kSegmentShift |
-              static_cast<std::uint64_t>(entry.answers.size()) << kAnswersShift,
-          kBookEntryBytes);
+    store_little_endian(out,
+                        entry.key | static_cast<std::uint64_t>(entry.segment) << kSegmentShift |
+                            static_cast<std::uint64_t>(entry.answers.size()) << kAnswersShift,
+                        kBookEntryBytes);
   }
   for (const BookEntry& entry : entries) out.append(entry.answers.begin(), entry.answers.end());
-  store(out, book_checksum(out), kBookChecksumBytes);
+  store_little_endian(out, book_checksum(out), kBookChecksumBytes);
   return out;
 }
 
