@@ -23,6 +23,10 @@ const kUndone = 5;
 const kRedone = 6;
 const kNothingToUndo = 7;
 const kComputerPlaysBoth = 9;
+// Values, for the player to move or the player who drew.
+const kWin = 0;
+const kLoss = 1;
+const kUnknown = 2;
 
 let m; // the page's module
 let c; // the computer's, as its worker has it
@@ -339,9 +343,6 @@ describe('the review', () => {
   const kGame = '1011-3334-1112-3444-0102-4344-2122-3343-0212-0304';
   const kFinished = `${kGame}-4041-1222`;
   const review = (text, seconds = 1) => withText(text, (pointer) => c._kd_review(pointer, seconds), c);
-  const kWin = 0;
-  const kLoss = 1;
-  const kUnknown = 2;
   const kKept = 0;
   const kThrew = 1;
   const kNotKnown = 3;
@@ -380,8 +381,6 @@ describe('the review', () => {
 
 describe("the page's share of the known values", () => {
   const kValues = new URL('../../page/known_values.bin', import.meta.url).pathname;
-  const kWin = 0;
-  const kLoss = 1;
   let known; // a computer's module of its own, given the values as its worker gives them
   const give = (bytes) => {
     const room = known._kd_known_values_room(bytes.length);
@@ -416,7 +415,7 @@ describe("the page's share of the known values", () => {
     for (const stroke of losing) assert.equal(value(stroke), kLoss, stroke);
     for (let segment = 0; segment < m._kd_segment_count(); ++segment) {
       const code = m._kd_segment_stroke(segment);
-      assert.notEqual(known._kd_value_of(code), 2, `${digits(code)} known`);
+      assert.notEqual(known._kd_value_of(code), kUnknown, `${digits(code)} known`);
     }
   });
 

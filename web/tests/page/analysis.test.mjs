@@ -4,24 +4,10 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { allStrokeNames, board, browserForTheseTests, openPage, place } from './browser.mjs';
+import { allStrokeNames, board, browserForTheseTests, kMountainShort, openPage, place } from './browser.mjs';
 
-// 山 upright in the top-left window, one stroke short (the right half of
-// its bottom, 1 2 2 2), Player 1 to move; Player 2 has drawn apart,
-// in corners, where nothing can be completed. So 1 2 2 2 wins for Player 1,
-// and every other stroke leaves it to Player 2, and loses.
-const kMountainShort = [
-  '1 0 1 1',
-  '3 3 3 4',
-  '1 1 1 2',
-  '3 4 4 4',
-  '0 1 0 2',
-  '4 3 4 4',
-  '2 1 2 2',
-  '3 3 4 3',
-  '0 2 1 2',
-  '0 3 0 4',
-];
+// In kMountainShort 1 2 2 2 wins for Player 1, and every other stroke
+// leaves it to Player 2, and loses.
 const kCompleting = '1 2 2 2';
 const fragment = kMountainShort.map((name) => name.replaceAll(' ', '')).join('-');
 

@@ -96,6 +96,22 @@ export async function openPage(
   return { page, seen };
 }
 
+// 山 upright in the top-left window, one stroke short (the right half of
+// its bottom, 1 2 2 2), Player 1 to move; Player 2 has drawn apart, in
+// corners, where nothing can be completed. Whoever draws 1 2 2 2 completes it.
+export const kMountainShort = [
+  '1 0 1 1',
+  '3 3 3 4',
+  '1 1 1 2',
+  '3 4 4 4',
+  '0 1 0 2',
+  '4 3 4 4',
+  '2 1 2 2',
+  '3 3 4 3',
+  '0 2 1 2',
+  '0 3 0 4',
+];
+
 export const board = (page) => page.getByRole('group', { name: /^(Board|盤)$/ });
 export const place = (page, name) => board(page).getByRole('button', { name, exact: true });
 export const status = (page) => page.getByRole('status');

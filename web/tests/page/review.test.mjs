@@ -11,6 +11,7 @@ import {
   clickStrokes,
   currentFragment,
   drawnPlaces,
+  kMountainShort,
   message,
   openPage,
   place,
@@ -18,26 +19,13 @@ import {
   status,
 } from './browser.mjs';
 
-// 山 upright in the top-left window, Player 1's five strokes, one short of
-// 1 2 2 2 after stroke 9; Player 2 draws apart, in corners, where nothing
-// can be completed. Whoever draws 1 2 2 2 completes it: so stroke 10, Player
-// 2's 0 3 0 4, passes up a win and leaves it to Player 1 (threw the win
+// kMountainShort: Player 1's five strokes of 山, one short of 1 2 2 2 after
+// stroke 9. Whoever draws 1 2 2 2 completes it: so stroke 10, Player 2's
+// 0 3 0 4, passes up a win and leaves it to Player 1 (threw the win
 // away); stroke 11, Player 1's 4 0 4 1, does the same back; stroke 12,
 // Player 2's 1 2 2 2, wins (kept the win). Stroke 9 left Player 2 that
 // completion: whatever it was before, it kept no win.
-const kGame = [
-  '1 0 1 1',
-  '3 3 3 4',
-  '1 1 1 2',
-  '3 4 4 4',
-  '0 1 0 2',
-  '4 3 4 4',
-  '2 1 2 2',
-  '3 3 4 3',
-  '0 2 1 2',
-  '0 3 0 4',
-];
-const kFinished = [...kGame, '4 0 4 1', '1 2 2 2'];
+const kFinished = [...kMountainShort, '4 0 4 1', '1 2 2 2'];
 const fragmentOf = (names) => names.map((name) => name.replaceAll(' ', '')).join('-');
 
 // Routes see every request only with the service worker out of the way.
@@ -104,7 +92,7 @@ describe('the review', () => {
     assert.equal(await shownEntry(page), names[9]);
     assert.deepEqual(
       await drawnPlaces(page),
-      Object.fromEntries(kGame.slice(0, 9).map((name, index) => [name, index % 2 === 0 ? 1 : 2])),
+      Object.fromEntries(kMountainShort.slice(0, 9).map((name, index) => [name, index % 2 === 0 ? 1 : 2])),
     );
     assert.equal(await allClosed(page), true);
     assert.equal(await page.getByRole('heading', { name: 'Player 2 wins' }).count(), 0);
@@ -120,7 +108,7 @@ describe('the review', () => {
     assert.equal(await page.getByRole('button', { name: 'Redo', exact: true }).isDisabled(), true);
     await place(page, '1 2 2 2').click();
     assert.equal(await status(page).textContent(), 'Player 2 wins with 山 upright');
-    assert.equal(await currentFragment(page), fragmentOf([...kGame.slice(0, 9), '1 2 2 2']));
+    assert.equal(await currentFragment(page), fragmentOf([...kMountainShort.slice(0, 9), '1 2 2 2']));
     assert.deepEqual(seen.errors, []);
   });
 
@@ -155,7 +143,7 @@ describe('the review', () => {
   test("against the computer, in Japanese: Play from here where it is the computer's turn, and it plays", async () => {
     const { page } = await openPage(browser, {
       query: 'lang=ja&computer=2&level=hard&think=0.5',
-      fragment: fragmentOf(kGame),
+      fragment: fragmentOf(kMountainShort),
     });
     await page.getByRole('button', { name: '振り返り', exact: true }).click();
     assert.equal(await status(page).textContent(), '対局を調べています…');
